@@ -1,0 +1,35 @@
+// The application: Qt with its Czech translation, the real settings store and
+// dialogs, the windows' views, then start-up.
+#include "common/Context.h"
+#include "common/SettingsStore.h"
+#include "common/view/FormHost.h"
+#include "common/view/QtDialogs.h"
+#include "shell/Startup.h"
+#include "shell/view/ShellViews.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZRV"));
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslation);
+
+    zrv::QtSettingsStore settings;
+    zrv::QtDialogs dialogs;
+    zrv::Context ctx(settings, dialogs);
+    zrv::FormHost host(ctx.forms);
+    dialogs.setHost(&host);
+    QObject::connect(&host, &zrv::FormHost::lastFrameClosed, &app, &QApplication::quit);
+
+    zrv::registerShellForms(ctx);
+    zrv::registerShellViews(host, ctx);
+    zrv::Main(ctx);
+    return QApplication::exec();
+}

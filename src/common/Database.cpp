@@ -1,0 +1,182 @@
+#include "common/Database.h"
+
+#include "common/CzechCollation.h"
+
+#include <QDate>
+#include <sqlite3.h>
+
+#include <atomic>
+
+namespace zrv {
+
+namespace {
+
+std::atomic<bool> reverseUnordered{false};
+constexpr int kBusyTimeoutMs = 10000;  // other copies of the program may hold the file
+
+}  // namespace
+
+DbError::DbError(int code, const QString& message) : std::runtime_error(message.toStdString()), code_(code) {}
+
+int Rows::columnIndex(const QString& field) const {
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_.at(i).compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant Rows::value(int row, const QString& field) const {
+    const int c = columnIndex(field);
+    if (c < 0) throw DbError(SQLITE_ERROR, QStringLiteral("Pole %1 v dotazu není.").arg(field));
+    return rows_.at(row).at(c);
+}
+
+// A prepared statement, finalized when it goes out of scope.
+struct Database::Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+void Database::setReverseUnorderedSelects(bool on) { reverseUnordered = on; }
+
+std::unique_ptr<Database> Database::open(const QString& path, const QString& key, Mode mode) {
+    const QString cannotOpen = QStringLiteral("Databázi %1 nelze otevřít").arg(path);
+    sqlite3* handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(handle);
+        throw DbError(rc, cannotOpen + QStringLiteral(": soubor neexistuje nebo není přístupný."));
+    }
+    std::unique_ptr<Database> db(new Database(handle, path));
+    sqlite3_exec(handle, "PRAGMA cipher_log_level = NONE", nullptr, nullptr, nullptr);
+    if (db->query(QStringLiteral("PRAGMA cipher_version")).isEmpty())
+        throw DbError(SQLITE_ERROR, QStringLiteral("Program je sestaven bez šifrované databáze (SQLCipher); "
+                                                   "databázi nelze bezpečně otevřít."));
+    const QByteArray k = key.toUtf8();
+    rc = sqlite3_key(handle, k.constData(), int(k.size()));
+    if (rc != SQLITE_OK) throw DbError(rc, cannotOpen + QStringLiteral("."));
+    // SQLCipher accepts any key here; a wrong one shows at the first read.
+    rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(rc, cannotOpen + QStringLiteral(": chybné heslo databáze, nebo soubor není databází ZRV."));
+    registerCzechCollation(handle);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    if (reverseUnordered) db->execute(QStringLiteral("PRAGMA reverse_unordered_selects = ON"));
+    return db;
+}
+
+Database::Database(sqlite3* handle, const QString& path) : handle_(handle), path_(path) {}
+
+Database::~Database() { sqlite3_close_v2(handle_); }
+
+void Database::fail(int code) {
+    lastError_ = code;
+    throw DbError(code, QStringLiteral("Chyba databáze %1: %2")
+                            .arg(code)
+                            .arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
+}
+
+namespace {
+
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
+    if (v.isNull()) return sqlite3_bind_null(stmt, index);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble());
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid()) return sqlite3_bind_null(stmt, index);
+        const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
+        return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString s = v.toString();
+        return sqlite3_bind_text16(stmt, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+        const auto* t = static_cast<const char16_t*>(sqlite3_column_text16(stmt, i));
+        return QVariant(QString::fromUtf16(t, sqlite3_column_bytes16(stmt, i) / 2));
+    }
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
+    }
+    default: return QVariant();
+    }
+}
+
+}  // namespace
+
+int Database::execute(const QString& sql, const Params& params) {
+    Statement s;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &s.stmt, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    for (int i = 0; i < params.size(); ++i)
+        if ((rc = bindValue(s.stmt, i + 1, params.at(i))) != SQLITE_OK) fail(rc);
+    // total_changes, not changes(): the latter is not reset by DDL.
+    const sqlite3_int64 before = sqlite3_total_changes64(handle_);
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) fail(sqlite3_extended_errcode(handle_));
+    return int(sqlite3_total_changes64(handle_) - before);
+}
+
+Rows Database::query(const QString& sql, const Params& params) {
+    Statement s;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &s.stmt, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    for (int i = 0; i < params.size(); ++i)
+        if ((rc = bindValue(s.stmt, i + 1, params.at(i))) != SQLITE_OK) fail(rc);
+    Rows rows;
+    const int n = sqlite3_column_count(s.stmt);
+    for (int i = 0; i < n; ++i) rows.columns_ << QString::fromUtf8(sqlite3_column_name(s.stmt, i));
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i) row[i] = columnValue(s.stmt, i);
+        rows.rows_.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) fail(sqlite3_extended_errcode(handle_));
+    return rows;
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) {
+    const Rows r = query(sql, params);
+    return r.isEmpty() || r.columns().isEmpty() ? QVariant() : r.value(0, 0);
+}
+
+Database::Transaction::Transaction(Database& db) : db_(db) { db_.execute(QStringLiteral("BEGIN IMMEDIATE")); }
+
+Database::Transaction::~Transaction() {
+    if (!done_) sqlite3_exec(db_.handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::commit() {
+    db_.execute(QStringLiteral("COMMIT"));
+    done_ = true;
+}
+
+}  // namespace zrv

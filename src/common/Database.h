@@ -1,0 +1,106 @@
+// One open SQLCipher database file. Opened with its key through sqlite3_key
+// (never in SQL text), the key verified by a first read, the CZ collation
+// registered. Every value reaches SQL as a bound parameter.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+
+namespace zrv {
+
+// An error of the engine: its result code and a Czech description.
+class DbError : public std::runtime_error {
+public:
+    DbError(int code, const QString& message);
+    int code() const { return code_; }
+    QString message() const { return QString::fromStdString(what()); }
+
+private:
+    int code_;
+};
+
+using Params = QVector<QVariant>;
+
+// The rows of a query result, read in one pass; values by position or by
+// field name (the names compare without regard to letter case).
+class Rows {
+public:
+    int count() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.isEmpty(); }
+    const QStringList& columns() const { return columns_; }
+    int columnIndex(const QString& field) const;  // -1 when absent
+    QVariant value(int row, int column) const { return rows_.at(row).at(column); }
+    QVariant value(int row, const QString& field) const;
+    // A text value; NULL reads as the empty text.
+    QString text(int row, const QString& field) const { return value(row, field).toString(); }
+    const QVector<QVariant>& row(int r) const { return rows_.at(r); }
+
+private:
+    friend class Database;
+    QStringList columns_;
+    QVector<QVector<QVariant>> rows_;
+};
+
+class Database {
+public:
+    enum class Mode { OpenExisting, Create };
+
+    // Opens (or creates) the file with its key. Throws DbError with a Czech
+    // message when the file cannot be opened, the key is wrong or the engine
+    // is not SQLCipher.
+    static std::unique_ptr<Database> open(const QString& path, const QString& key,
+                                          Mode mode = Mode::OpenExisting);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    // Runs a query and returns its rows.
+    Rows query(const QString& sql, const Params& params = {});
+    // The first column of the first row; an invalid QVariant when no row.
+    QVariant scalar(const QString& sql, const Params& params = {});
+
+    const QString& path() const { return path_; }
+    // Code of the last error of the engine on this connection (0: none).
+    int lastErrorCode() const { return lastError_; }
+
+    // Tests run with reverse_unordered_selects on, to catch a read whose
+    // order matters but that forgot to order.
+    static void setReverseUnorderedSelects(bool on);
+
+    // A transaction: rolled back when left without commit().
+    class Transaction {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        void commit();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        Database& db_;
+        bool done_ = false;
+    };
+
+private:
+    Database(sqlite3* handle, const QString& path);
+    struct Statement;
+    [[noreturn]] void fail(int code);
+
+    sqlite3* handle_;
+    QString path_;
+    int lastError_ = 0;
+};
+
+// Binary encodings used by the schema: a boolean is -1 (true) or 0 (false).
+inline QVariant dbBool(bool b) { return QVariant(b ? -1 : 0); }
+inline bool fromDbBool(const QVariant& v) { return !v.isNull() && v.toLongLong() != 0; }
+
+}  // namespace zrv

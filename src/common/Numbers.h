@@ -1,0 +1,19 @@
+// Reading numbers from stored texts the way the settings are read: the number
+// that a text begins with, blanks ignored, "." as the decimal point.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace zrv {
+
+// The number that the text begins with; 0 when it begins with none.
+// "12abc" gives 12, "12,5" gives 12 (the comma ends the number), "abc" 0.
+double leadingNumber(const QString& text);
+
+// Rounded to the nearest integer, a half to the even neighbour; nullopt when
+// the result lies outside -32768..32767.
+std::optional<int16_t> toInteger16(double value);
+
+}  // namespace zrv

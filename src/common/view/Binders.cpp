@@ -1,0 +1,285 @@
+#include "common/view/Binders.h"
+
+#include "common/Controls.h"
+#include "common/Dates.h"
+#include "common/view/GridView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+
+namespace zrv {
+
+int twipsToPixels(int twips, const QWidget* widget) {
+    const int dpi = widget ? widget->logicalDpiX() : 96;
+    return twips * dpi / 1440;
+}
+
+namespace {
+
+// Reports the widget's focus changes to its control.
+class FocusForwarder : public QObject {
+public:
+    FocusForwarder(Control& c, QWidget* w) : QObject(w), control_(&c) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (!control_) return false;
+        if (e->type() == QEvent::FocusIn) control_->userGotFocus();
+        if (e->type() == QEvent::FocusOut) control_->userLostFocus();
+        return false;
+    }
+
+private:
+    QPointer<Control> control_;
+};
+
+// Runs `apply` now and whenever the control changes.
+template <typename W, typename F>
+void follow(Control& c, W* w, F apply) {
+    apply();
+    QObject::connect(&c, &Control::changed, w, apply);
+}
+
+}  // namespace
+
+void bindCommon(Control& c, QWidget* w) {
+    w->setObjectName(c.objectName());
+    follow(c, w, [&c, w] {
+        w->setVisible(c.visible());
+        w->setEnabled(c.enabled());
+    });
+    QObject::connect(&c, &Control::focusRequested, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+    new FocusForwarder(c, w);
+}
+
+void bind(TextBox& c, QLineEdit* w) {
+    bindCommon(c, w);
+    follow(c, w, [&c, w] {
+        // Typing is limited by a validator-free check in textEdited, so that
+        // a loaded text longer than the limit is shown whole.
+        if (w->text() != c.text()) w->setText(c.text());
+        w->setReadOnly(c.locked());
+        w->setEchoMode(c.password() ? QLineEdit::Password : QLineEdit::Normal);
+    });
+    QObject::connect(w, &QLineEdit::textEdited, &c, [&c, w](const QString& t) {
+        if (c.maxLength() > 0 && t.size() > c.maxLength() && t.size() > c.text().size()) {
+            const int pos = w->cursorPosition();
+            w->setText(c.text());
+            w->setCursorPosition(qMin(pos - 1, int(c.text().size())));
+            return;
+        }
+        c.userEdit(t);
+    });
+}
+
+void bind(MaskedDateBox& c, QLineEdit* w) {
+    bindCommon(c, w);
+    w->setInputMask(QStringLiteral("99.99.9999;_"));
+    follow(c, w, [&c, w] {
+        if (w->text() != c.text()) w->setText(c.text() == kEmptyDateMask ? QString() : c.text());
+    });
+    QObject::connect(w, &QLineEdit::textEdited, &c, [&c, w] { c.userEdit(w->displayText()); });
+}
+
+void bind(Button& c, QPushButton* w) {
+    bindCommon(c, w);
+    follow(c, w, [&c, w] {
+        w->setText(c.caption());
+        w->setDefault(c.isDefault());
+        w->setAutoDefault(c.isDefault());
+    });
+    QObject::connect(w, &QPushButton::clicked, &c, [&c] { c.userClick(); });
+}
+
+void bind(Label& c, QLabel* w) {
+    bindCommon(c, w);
+    follow(c, w, [&c, w] { w->setText(c.caption()); });
+}
+
+void bind(CheckBox& c, QCheckBox* w) {
+    bindCommon(c, w);
+    follow(c, w, [&c, w] {
+        w->setText(c.caption());
+        const QSignalBlocker block(w);
+        w->setChecked(c.checked());
+    });
+    QObject::connect(w, &QCheckBox::clicked, &c, [&c, w] {
+        c.userClick();
+        const QSignalBlocker block(w);
+        w->setChecked(c.checked());
+    });
+}
+
+void bind(OptionButton& c, QRadioButton* w) {
+    bindCommon(c, w);
+    w->setAutoExclusive(false);
+    follow(c, w, [&c, w] {
+        w->setText(c.caption());
+        const QSignalBlocker block(w);
+        w->setChecked(c.value());
+    });
+    QObject::connect(w, &QRadioButton::clicked, &c, [&c, w] {
+        c.userClick();
+        const QSignalBlocker block(w);
+        w->setChecked(c.value());
+    });
+}
+
+void bind(ComboBox& c, QComboBox* w) {
+    bindCommon(c, w);
+    follow(c, w, [&c, w] {
+        const QSignalBlocker block(w);
+        QStringList current;
+        for (int i = 0; i < w->count(); ++i) current << w->itemText(i);
+        if (current != c.items()) {
+            w->clear();
+            w->addItems(c.items());
+        }
+        w->setEditable(!c.listOnly());
+        if (w->lineEdit()) {
+            w->lineEdit()->setReadOnly(c.locked());
+            if (c.maxLength() > 0) w->lineEdit()->setMaxLength(c.maxLength());
+        }
+        w->setCurrentIndex(c.listIndex());
+        if (w->isEditable() && w->currentText() != c.text()) w->setEditText(c.text());
+    });
+    QObject::connect(w, qOverload<int>(&QComboBox::activated), &c, [&c, w](int i) {
+        if (c.locked()) {
+            const QSignalBlocker block(w);
+            w->setCurrentIndex(c.listIndex());
+            return;
+        }
+        c.userPick(i);
+    });
+    if (w->lineEdit())
+        QObject::connect(w->lineEdit(), &QLineEdit::textEdited, &c, [&c](const QString& t) { c.userEdit(t); });
+}
+
+void bind(ListBox& c, QListWidget* w) {
+    bindCommon(c, w);
+    follow(c, w, [&c, w] {
+        const QSignalBlocker block(w);
+        QStringList current;
+        for (int i = 0; i < w->count(); ++i) current << w->item(i)->text();
+        if (current != c.items()) {
+            w->clear();
+            w->addItems(c.items());
+        }
+        w->setCurrentRow(c.listIndex());
+    });
+    QObject::connect(w, &QListWidget::currentRowChanged, &c, [&c](int row) {
+        if (row != c.listIndex()) c.userPick(row);
+    });
+    QObject::connect(w, &QListWidget::itemDoubleClicked, &c, [&c, w](QListWidgetItem* item) {
+        c.userDoubleClick(w->row(item));
+    });
+}
+
+void bind(TabStrip& c, QTabBar* w) {
+    bindCommon(c, w);
+    follow(c, w, [&c, w] {
+        const QSignalBlocker block(w);
+        while (w->count() > c.tabs().size()) w->removeTab(w->count() - 1);
+        for (int i = 0; i < c.tabs().size(); ++i) {
+            if (i < w->count())
+                w->setTabText(i, c.tabs().at(i));
+            else
+                w->addTab(c.tabs().at(i));
+        }
+        w->setCurrentIndex(c.selected());
+    });
+    QObject::connect(w, &QTabBar::currentChanged, &c, [&c](int i) {
+        if (i != c.selected()) c.userSelect(i);
+    });
+}
+
+void bind(Grid& c, GridView* w) {
+    bindCommon(c, w);
+    w->setGrid(c);
+}
+
+void bind(StatusBar& c, QStatusBar* w) {
+    w->setObjectName(c.objectName());
+    w->setSizeGripEnabled(false);
+    QVector<QLabel*> labels;
+    for (int i = 1; i <= c.panelCount(); ++i) {
+        auto* l = new QLabel(w);
+        l->setObjectName(QStringLiteral("%1_panel%2").arg(c.objectName()).arg(i));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        w->addWidget(l);
+        labels << l;
+    }
+    follow(c, w, [&c, w, labels] {
+        w->setVisible(c.visible());
+        for (int i = 0; i < labels.size(); ++i) {
+            labels[i]->setText(c.panelText(i + 1));
+            if (c.panelWidth(i + 1) > 0) labels[i]->setFixedWidth(twipsToPixels(c.panelWidth(i + 1), w));
+        }
+    });
+}
+
+namespace {
+
+void bindAction(MenuItem& item, QAction* a) {
+    a->setObjectName(item.objectName());
+    auto apply = [&item, a] {
+        a->setText(item.caption());
+        a->setVisible(item.visible());
+        a->setEnabled(item.enabled());
+        if (item.checked()) a->setCheckable(true);
+        a->setChecked(item.checked());
+    };
+    apply();
+    QObject::connect(&item, &Control::changed, a, apply);
+    QObject::connect(a, &QAction::triggered, &item, [&item, a] {
+        item.userClick();
+        a->setChecked(item.checked());
+    });
+}
+
+template <typename Parent>
+void addTo(MenuItem& item, Parent* parent) {
+    if (item.isSeparator()) {
+        QAction* sep = parent->addSeparator();
+        sep->setObjectName(item.objectName());
+        QObject::connect(&item, &Control::changed, sep, [&item, sep] { sep->setVisible(item.visible()); });
+        sep->setVisible(item.visible());
+        return;
+    }
+    if (item.items().isEmpty()) {
+        bindAction(item, parent->addAction(item.caption()));
+        return;
+    }
+    QMenu* sub = parent->addMenu(item.caption());
+    sub->setObjectName(item.objectName());
+    bindAction(item, sub->menuAction());
+    for (MenuItem* child : item.items()) addTo(*child, sub);
+}
+
+}  // namespace
+
+void addMenu(MenuItem& item, QMenuBar* bar) { addTo(item, bar); }
+
+void addMenu(MenuItem& item, QMenu* menu) { addTo(item, menu); }
+
+QMenu* buildPopup(MenuItem& menu, QWidget* parent) {
+    auto* popup = new QMenu(parent);
+    popup->setObjectName(menu.objectName());
+    for (MenuItem* child : menu.items()) addTo(*child, popup);
+    return popup;
+}
+
+}  // namespace zrv

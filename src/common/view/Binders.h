@@ -1,0 +1,62 @@
+// Generic binders: each ties one widget to its control model. Properties set
+// by logic flow to the widget; the user's input flows back through the
+// control's user*() calls. Bindings end with either side.
+#pragma once
+
+class QWidget;
+class QLineEdit;
+class QPushButton;
+class QLabel;
+class QCheckBox;
+class QRadioButton;
+class QComboBox;
+class QListWidget;
+class QTabBar;
+class QStatusBar;
+class QMenu;
+class QMenuBar;
+class QAction;
+
+namespace zrv {
+
+class Control;
+class TextBox;
+class Button;
+class Label;
+class CheckBox;
+class OptionButton;
+class ComboBox;
+class ListBox;
+class MaskedDateBox;
+class TabStrip;
+class StatusBar;
+class MenuItem;
+class Grid;
+class GridView;
+
+// Twips (1440 to the inch) in pixels of the widget's screen.
+int twipsToPixels(int twips, const QWidget* widget);
+
+void bind(TextBox& c, QLineEdit* w);
+void bind(MaskedDateBox& c, QLineEdit* w);
+void bind(Button& c, QPushButton* w);
+void bind(Label& c, QLabel* w);
+void bind(CheckBox& c, QCheckBox* w);
+void bind(OptionButton& c, QRadioButton* w);
+void bind(ComboBox& c, QComboBox* w);
+void bind(ListBox& c, QListWidget* w);
+void bind(TabStrip& c, QTabBar* w);
+void bind(Grid& c, GridView* w);
+// Adds one label per panel to the status bar.
+void bind(StatusBar& c, QStatusBar* w);
+// Adds the item to a menu bar or menu: a submenu for an item with items, an
+// action otherwise.
+void addMenu(MenuItem& item, QMenuBar* bar);
+void addMenu(MenuItem& item, QMenu* menu);
+// A popup menu built from a menu's items; the caller owns it.
+QMenu* buildPopup(MenuItem& menu, QWidget* parent);
+
+// Visibility, enabled state and focus requests common to all controls.
+void bindCommon(Control& c, QWidget* w);
+
+}  // namespace zrv

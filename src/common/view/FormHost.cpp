@@ -1,0 +1,177 @@
+#include "common/view/FormHost.h"
+
+#include "common/Controls.h"
+#include "common/Form.h"
+#include "common/FormRegistry.h"
+#include "common/view/Binders.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zrv {
+
+FormHost::FormHost(FormRegistry& registry) : registry_(registry) {
+    connect(&registry, &FormRegistry::formLoaded, this, &FormHost::onLoaded);
+    connect(&registry, &FormRegistry::raiseRequested, this, &FormHost::onRaise);
+    connect(&registry, &FormRegistry::formUnloaded, this, &FormHost::onUnloaded);
+}
+
+void FormHost::registerView(const QString& formName, ViewFactory factory) {
+    factories_[formName] = std::move(factory);
+}
+
+QWidget* FormHost::windowOf(const Form* form) const {
+    auto it = views_.find(form);
+    return it == views_.end() ? nullptr : it->second.window.data();
+}
+
+QWidget* FormHost::viewOf(const Form* form) const {
+    auto it = views_.find(form);
+    return it == views_.end() ? nullptr : it->second.view.data();
+}
+
+Form* FormHost::formOfWindow(QObject* window) const {
+    for (const auto& [form, entry] : views_)
+        if (entry.window == window) return const_cast<Form*>(form);
+    return nullptr;
+}
+
+void FormHost::wire(Form* form, QWidget* window, QWidget* view) {
+    views_[form] = {window, view};
+    window->setWindowTitle(form->caption());
+    connect(form, &Form::captionChanged, window, [form, window] { window->setWindowTitle(form->caption()); });
+    connect(form, &Form::geometryChanged, window, [this, form] { applyGeometry(form); });
+    connect(form, &Form::popupRequested, window, [view](MenuItem* menu) {
+        QMenu* popup = buildPopup(*menu, view);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        popup->popup(QCursor::pos());
+    });
+    window->installEventFilter(this);
+    applyGeometry(form);
+}
+
+void FormHost::applyGeometry(Form* form) {
+    QWidget* window = windowOf(form);
+    if (!window) return;
+    if (form->width() > 0 && form->height() > 0)
+        window->resize(twipsToPixels(form->width(), window), twipsToPixels(form->height(), window));
+    if (form->left() >= 0 && form->top() >= 0)
+        window->move(twipsToPixels(form->left(), window), twipsToPixels(form->top(), window));
+}
+
+void FormHost::onLoaded(Form* form) {
+    auto it = factories_.find(form->name());
+    if (it == factories_.end()) return;
+    if (form->isModal()) return;  // Dialogs shows it
+    QWidget* view = it->second(*form);
+    if (!view) return;
+    switch (form->kind()) {
+    case Form::Kind::Frame:
+        frame_ = view;
+        wire(form, view, view);
+        if (auto* frameView = dynamic_cast<FrameView*>(view))
+            connect(frameView->mdiArea(), &QMdiArea::subWindowActivated, view, [this](QMdiSubWindow* sub) {
+                // Null when the program loses the focus; the registry ignores
+                // a report of the window that is already active.
+                if (Form* f = sub ? formOfWindow(sub) : nullptr) registry_.notifyActive(f);
+            });
+        view->show();
+        registry_.notifyActive(form);
+        break;
+    case Form::Kind::Child: {
+        auto* frameView = dynamic_cast<FrameView*>(frame_.data());
+        if (!frameView) {
+            view->setParent(nullptr);
+            wire(form, view, view);
+            view->show();
+            break;
+        }
+        QMdiSubWindow* sub = frameView->mdiArea()->addSubWindow(view);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        wire(form, sub, view);
+        sub->show();
+        break;
+    }
+    case Form::Kind::TopLevel:
+        view->setParent(frame_, Qt::Window);
+        wire(form, view, view);
+        view->show();
+        break;
+    }
+}
+
+void FormHost::onRaise(Form* form) {
+    if (QWidget* w = windowOf(form)) {
+        w->show();
+        w->raise();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        } else {
+            w->activateWindow();
+        }
+    }
+}
+
+void FormHost::onUnloaded(Form* form) {
+    auto it = views_.find(form);
+    if (it == views_.end()) return;
+    Entry entry = it->second;
+    views_.erase(it);
+    if (auto* dialog = qobject_cast<QDialog*>(entry.window.data())) {
+        dialog->removeEventFilter(this);
+        dialog->done(QDialog::Accepted);
+        return;  // the dialog's owner deletes it
+    }
+    if (entry.window) {
+        entry.window->removeEventFilter(this);
+        entry.window->hide();
+        entry.window->deleteLater();
+    }
+    if (form->kind() == Form::Kind::Frame) {
+        // The database choice loads a new frame at once; otherwise this was
+        // the end of the program.
+        QTimer::singleShot(0, this, [this] {
+            for (Form* f : registry_.loaded())
+                if (f->kind() == Form::Kind::Frame) return;
+            Q_EMIT lastFrameClosed();
+        });
+    }
+}
+
+QDialog* FormHost::createModalDialog(Form& form) {
+    auto it = factories_.find(form.name());
+    if (it == factories_.end()) return nullptr;
+    QWidget* view = it->second(form);
+    if (!view) return nullptr;
+    auto* dialog = new QDialog(frame_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    wire(&form, dialog, view);
+    return dialog;
+}
+
+bool FormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        Form* form = formOfWindow(watched);
+        if (!form) return false;
+        // The window closes only when the form's own rules let it.
+        event->ignore();
+        registry_.unload(form);
+        return true;
+    }
+    if (event->type() == QEvent::WindowActivate) {
+        if (Form* form = formOfWindow(watched); form && form->kind() != Form::Kind::Child)
+            registry_.notifyActive(form);
+    }
+    return false;
+}
+
+}  // namespace zrv

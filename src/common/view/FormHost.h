@@ -1,0 +1,68 @@
+// Gives every loaded window its view: the frame as the main window, children
+// inside the frame's MDI area, top-level windows on their own. Reports to the
+// registry which window became active and routes a window's close box
+// through the registry, so that a window closes by its own rules.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+
+class QWidget;
+class QDialog;
+class QMdiArea;
+
+namespace zrv {
+
+class Form;
+class FormRegistry;
+
+// Implemented by the frame's view.
+class FrameView {
+public:
+    virtual ~FrameView() = default;
+    virtual QMdiArea* mdiArea() = 0;
+};
+
+class FormHost : public QObject {
+    Q_OBJECT
+public:
+    using ViewFactory = std::function<QWidget*(Form&)>;
+
+    explicit FormHost(FormRegistry& registry);
+    void registerView(const QString& formName, ViewFactory factory);
+    // The window (sub-window, main window or dialog) that shows the form.
+    QWidget* windowOf(const Form* form) const;
+    // The view widget made by the form's factory.
+    QWidget* viewOf(const Form* form) const;
+    // A dialog holding the form's view, for a modal showing; null when the
+    // form has no view.
+    QDialog* createModalDialog(Form& form);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+Q_SIGNALS:
+    // The frame was unloaded and no new one was loaded: the program ends.
+    void lastFrameClosed();
+
+private:
+    struct Entry {
+        QPointer<QWidget> window;
+        QPointer<QWidget> view;
+    };
+    void onLoaded(Form* form);
+    void onRaise(Form* form);
+    void onUnloaded(Form* form);
+    void applyGeometry(Form* form);
+    void wire(Form* form, QWidget* window, QWidget* view);
+    Form* formOfWindow(QObject* window) const;
+
+    FormRegistry& registry_;
+    std::map<QString, ViewFactory> factories_;
+    std::map<const Form*, Entry> views_;
+    QPointer<QWidget> frame_;
+};
+
+}  // namespace zrv

@@ -1,0 +1,117 @@
+#include "common/view/GridView.h"
+
+#include "common/Controls.h"
+#include "common/view/Binders.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace zrv {
+
+GridModel::GridModel(Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+    connect(&grid, &Grid::layoutReset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(&grid, &Grid::cellChanged, this, [this](int row, int col) {
+        if (row < headerRows()) {
+            Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+        } else {
+            const QModelIndex i = index(row - headerRows(), col);
+            Q_EMIT dataChanged(i, i);
+        }
+    });
+}
+
+int GridModel::headerRows() const { return qMin(grid_.fixedRows(), grid_.rows()); }
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.rows() - headerRows();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.cols(); }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    return grid_.text(index.row() + headerRows(), index.column());
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return headerRows() > 0 ? grid_.text(0, section) : QVariant();
+    return {};
+}
+
+GridView::GridView(QWidget* parent) : QTableView(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+}
+
+void GridView::setGrid(Grid& grid) {
+    grid_ = &grid;
+    model_ = new GridModel(grid, this);
+    setModel(model_);
+    connect(&grid, &Grid::layoutReset, this, [this] {
+        applyWidths();
+        followCurrent();
+    });
+    connect(&grid, &Grid::changed, this, &GridView::applyWidths);
+    connect(&grid, &Grid::currentChanged, this, &GridView::followCurrent);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
+        if (syncing_ || !cur.isValid() || !grid_) return;
+        grid_->userSelect(cur.row() + model_->headerRows(), cur.column());
+    });
+    applyWidths();
+    followCurrent();
+}
+
+void GridView::applyWidths() {
+    if (!grid_) return;
+    for (int c = 0; c < grid_->cols(); ++c) {
+        const int w = grid_->colWidth(c);
+        setColumnHidden(c, w == 0);
+        if (w > 0) setColumnWidth(c, twipsToPixels(w, this));
+    }
+}
+
+void GridView::followCurrent() {
+    if (!grid_ || !model_) return;
+    const int r = grid_->row() - model_->headerRows();
+    const QModelIndex i = model_->index(r, grid_->col());
+    if (!i.isValid() || i == currentIndex()) return;
+    syncing_ = true;
+    setCurrentIndex(i);
+    syncing_ = false;
+}
+
+void GridView::mousePressEvent(QMouseEvent* e) {
+    // The documented grids keep their current row on a right click.
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        if (grid_) grid_->userMouseUp(2, int(e->position().x()), int(e->position().y()));
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && grid_)
+        grid_->userMouseUp(1, int(e->position().x()), int(e->position().y()));
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && grid_) grid_->userDoubleClick();
+}
+
+}  // namespace zrv

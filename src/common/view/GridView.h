@@ -1,0 +1,46 @@
+// A table view over a Grid model. A right-button press never moves the
+// current cell; the release is reported to the grid as mouse button 2.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace zrv {
+
+class Grid;
+
+// The cells of a Grid as a table model; the grid's fixed rows are the header.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    GridModel(Grid& grid, QObject* parent);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    int headerRows() const;
+
+private:
+    Grid& grid_;
+};
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+    void setGrid(Grid& grid);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void applyWidths();
+    void followCurrent();
+    Grid* grid_ = nullptr;
+    GridModel* model_ = nullptr;
+    bool syncing_ = false;
+};
+
+}  // namespace zrv

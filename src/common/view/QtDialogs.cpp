@@ -1,0 +1,90 @@
+#include "common/view/QtDialogs.h"
+
+#include "common/Form.h"
+#include "common/view/FormHost.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace zrv {
+
+namespace {
+
+QMessageBox::StandardButton toQt(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+}  // namespace
+
+Answer QtDialogs::message(const Message& m) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(m.text);
+    box.setWindowTitle(m.title.isEmpty() ? kAppTitle : m.title);
+    switch (m.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (m.buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    if (m.defaultButton) box.setDefaultButton(toQt(*m.defaultButton));
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+QStringList QtDialogs::nameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        result << QStringLiteral("%1 (%2)").arg(parts.at(i), QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return result;
+}
+
+std::optional<QString> QtDialogs::chooseFile(FileDialogState& state, const FileRequest& request) {
+    state.apply(request);
+    QFileDialog dialog(QApplication::activeWindow(), state.title, state.initialDir);
+    const bool save = request.mode == FileRequest::Mode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !request.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = nameFilters(state.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(state.filterIndex - 1, filters.first()));
+    }
+    if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    state.fileName = dialog.selectedFiles().first();
+    state.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return state.fileName;
+}
+
+void QtDialogs::showModal(Form& form) {
+    if (!host_) return;
+    QDialog* dialog = host_->createModalDialog(form);
+    if (!dialog) return;
+    dialog->exec();
+    delete dialog;
+}
+
+}  // namespace zrv

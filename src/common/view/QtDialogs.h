@@ -1,0 +1,25 @@
+// Dialogs asked through Qt: message boxes, the file dialog, and our own
+// modal windows shown as dialogs through the form host.
+#pragma once
+
+#include "common/Dialogs.h"
+
+namespace zrv {
+
+class FormHost;
+
+class QtDialogs : public Dialogs {
+public:
+    void setHost(FormHost* host) { host_ = host; }
+    Answer message(const Message& m) override;
+    std::optional<QString> chooseFile(FileDialogState& state, const FileRequest& request) override;
+    void showModal(Form& form) override;
+
+    // "Popis|*.mdb|Vše|*.*" as Qt name filters: "Popis (*.mdb)", "Vše (*.*)".
+    static QStringList nameFilters(const QString& filter);
+
+private:
+    FormHost* host_ = nullptr;
+};
+
+}  // namespace zrv

@@ -1,0 +1,12 @@
+#include "common/Database.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zrv::Database::setReverseUnorderedSelects(true);
+    return RUN_ALL_TESTS();
+}
