@@ -9,9 +9,10 @@ Control::Control(Form* form, const QString& name) : QObject(form) { setObjectNam
 
 Form* Control::form() const { return static_cast<Form*>(parent()); }
 
-void Control::setFocus() {
+void Control::setFocus(bool selectAll) {
     form()->setFocused(this);
-    Q_EMIT focusRequested();
+    selectAll_ = selectAll;
+    Q_EMIT focusRequested(selectAll);
 }
 
 bool Control::hasFocus() const { return form()->focused() == this; }

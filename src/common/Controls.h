@@ -23,8 +23,10 @@ public:
     void setVisible(bool v) { set(visible_, v); }
     bool enabled() const { return enabled_; }
     void setEnabled(bool e) { set(enabled_, e); }
-    // Asks for the focus; the form records it, the view moves it.
-    void setFocus();
+    // Asks for the focus; the form records it, the view moves it. With
+    // selectAll the whole text is selected, so that typing replaces it.
+    void setFocus(bool selectAll = false);
+    bool selectAllRequested() const { return selectAll_; }
     bool hasFocus() const;
 
     std::function<void()> onGotFocus;
@@ -34,7 +36,7 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void focusRequested();
+    void focusRequested(bool selectAll);
 
 protected:
     template <typename T>
@@ -47,6 +49,7 @@ protected:
 private:
     bool visible_ = true;
     bool enabled_ = true;
+    bool selectAll_ = false;
 };
 
 class Label : public Control {

@@ -61,7 +61,12 @@ void bindCommon(Control& c, QWidget* w) {
         w->setVisible(c.visible());
         w->setEnabled(c.enabled());
     });
-    QObject::connect(&c, &Control::focusRequested, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+    QObject::connect(&c, &Control::focusRequested, w, [w](bool selectAll) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (!selectAll) return;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    });
     new FocusForwarder(c, w);
 }
 
