@@ -1,0 +1,131 @@
+// The database wrapper against real encrypted files: the Czech collation as
+// SQL applies it, the key, and rule-breaking rows under OR IGNORE.
+#include "common/CzechCollation.h"
+#include "common/Database.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace zrv;
+
+namespace {
+
+const QString kKey = QStringLiteral("tajné-heslo");
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = Database::open(dir.path("t.db"), kKey, Database::Mode::Create);
+        db->execute(QStringLiteral("CREATE TABLE t (s TEXT COLLATE CZ CHECK(length(s) <= 10))"));
+    }
+    void insert(const QStringList& values) {
+        for (const QString& v : values) db->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {v});
+    }
+    QStringList column(const QString& sql, const Params& params = {}) {
+        QStringList out;
+        const Rows r = db->query(sql, params);
+        for (int i = 0; i < r.count(); ++i) out << r.value(i, 0).toString();
+        return out;
+    }
+    test::TempDir dir;
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(DatabaseTest, CollationComparesAsCzech) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"abc", "ABC", true},     // letter case ignored
+        {"Šum", "šUM", true},
+        {"á", "a", false},        // accents count
+        {"c", "č", false},
+        {" ", "", true},          // trailing blanks ignored
+        {"kvarel  ", "Kvarel", true},
+        {" kvarel", "kvarel", false},  // leading blanks count
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        const bool eq = db->scalar(QStringLiteral("SELECT ? = ? COLLATE CZ"), {a, b}).toInt() == 1;
+        const bool ne = db->scalar(QStringLiteral("SELECT ? <> ? COLLATE CZ"), {a, b}).toInt() == 1;
+        EXPECT_EQ(eq, c.equal) << c.a << " = " << c.b;
+        EXPECT_EQ(ne, !c.equal) << c.a << " <> " << c.b;
+        EXPECT_EQ(compareCzech(a, b) == 0, c.equal) << c.a << " vs " << c.b;
+    }
+}
+
+TEST_F(DatabaseTest, DeclaredColumnOrdersAndMatchesInCzech) {
+    insert({QStringLiteral("ch"), QStringLiteral("i"), QStringLiteral("h"), QStringLiteral("d"), QStringLiteral("č"),
+            QStringLiteral("c"), QStringLiteral("Ch")});
+    EXPECT_EQ(column(QStringLiteral("SELECT s FROM t ORDER BY s, rowid")),
+              (QStringList{"c", "č", "d", "h", "ch", "Ch", "i"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT s FROM t WHERE s = ? ORDER BY rowid"), {QStringLiteral("CH")}),
+              (QStringList{"ch", "Ch"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT s FROM t WHERE s IN ('C', 'I') ORDER BY rowid")),
+              (QStringList{"i", "c"}));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT s FROM t)")).toInt(), 6);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM t WHERE s <> 'c'")).toInt(), 6);
+}
+
+TEST_F(DatabaseTest, OrIgnoreSkipsARuleBreakingRowWithoutError) {
+    EXPECT_EQ(db->execute(QStringLiteral("INSERT OR IGNORE INTO t VALUES (?)"), {QStringLiteral("příliš dlouhý")}), 0);
+    EXPECT_EQ(db->execute(QStringLiteral("INSERT OR IGNORE INTO t VALUES (?)"), {QStringLiteral("krátký")}), 1);
+    EXPECT_EQ(db->execute(QStringLiteral("UPDATE OR IGNORE t SET s = s || s")), 0);
+    EXPECT_THROW(db->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QStringLiteral("příliš dlouhý")}), DbError);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, RowsByPositionAndByFieldName) {
+    insert({QStringLiteral("x")});
+    const Rows r = db->query(QStringLiteral("SELECT s, NULL AS prazdne, 2.5 AS cislo FROM t"));
+    ASSERT_EQ(r.count(), 1);
+    EXPECT_EQ(r.value(0, 0).toString(), "x");
+    EXPECT_EQ(r.text(0, QStringLiteral("S")), "x");
+    EXPECT_TRUE(r.value(0, QStringLiteral("prazdne")).isNull());
+    EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("cislo")).toDouble(), 2.5);
+    EXPECT_THROW(r.value(0, QStringLiteral("neni")), DbError);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+    {
+        Database::Transaction tx(*db);
+        insert({QStringLiteral("a")});
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+    {
+        Database::Transaction tx(*db);
+        insert({QStringLiteral("a")});
+        tx.commit();
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
+}
+
+TEST(DatabaseKeyTest, FileIsEncryptedAndOpensOnlyWithItsKey) {
+    test::TempDir dir;
+    const QString path = dir.path("k.db");
+    const QString secret = QStringLiteral("VIDITELNY_TEXT_ZRV");
+    {
+        auto db = Database::open(path, kKey, Database::Mode::Create);
+        db->execute(QStringLiteral("CREATE TABLE t (s TEXT)"));
+        db->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {secret});
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.contains(secret.toUtf8()));
+    EXPECT_FALSE(bytes.contains("CREATE TABLE"));
+
+    EXPECT_EQ(Database::open(path, kKey)->scalar(QStringLiteral("SELECT s FROM t")).toString(), secret);
+    try {
+        Database::open(path, QStringLiteral("jiné"));
+        FAIL() << "a wrong key opened the file";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("chybné heslo")));
+    }
+    EXPECT_THROW(Database::open(dir.path("neni.db"), kKey), DbError);
+}
+
+}  // namespace

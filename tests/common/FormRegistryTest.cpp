@@ -1,0 +1,125 @@
+// The registry of windows: one instance per name, the activation rule, the
+// closing rules; and the scripted dialogs that every logic test relies on.
+#include "common/Controls.h"
+#include "common/Form.h"
+#include "common/FormRegistry.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace zrv;
+
+namespace {
+
+// A window that counts its events and may refuse to close.
+class CountingForm : public Form {
+public:
+    CountingForm(const QString& name, Kind kind, QStringList& log) : Form(name, kind), log_(log) {}
+    void load() override { log_ << name() + ":load"; }
+    void activate() override { log_ << name() + ":activate"; }
+    bool queryUnload() override {
+        log_ << name() + ":query";
+        return allowClose;
+    }
+    void unload() override { log_ << name() + ":unload"; }
+    bool allowClose = true;
+    TextBox txt{this, QStringLiteral("txtNazev")};
+    Button cmdOK{this, QStringLiteral("cmdOK")};
+
+private:
+    QStringList& log_;
+};
+
+class FormRegistryTest : public ::testing::Test {
+protected:
+    FormRegistryTest() {
+        for (auto [name, kind] : {std::pair{"A", Form::Kind::Child}, {"B", Form::Kind::Child},
+                                  {"Hlavni", Form::Kind::Frame}, {"Dialog", Form::Kind::TopLevel}}) {
+            const QString n = QString::fromLatin1(name);
+            registry.registerForm(n, [this, n, kind] { return std::make_unique<CountingForm>(n, kind, log); });
+        }
+    }
+    test::ScriptedDialogs dialogs;
+    FormRegistry registry{dialogs};
+    QStringList log;
+};
+
+TEST_F(FormRegistryTest, ShowLoadsOnceAndActivatesOnlyOnAChangeOfWindow) {
+    Form* a = registry.show(QStringLiteral("A"));
+    EXPECT_EQ(registry.show(QStringLiteral("A")), a);
+    EXPECT_EQ(log, (QStringList{"A:load", "A:activate"}));
+    registry.show(QStringLiteral("B"));
+    registry.notifyActive(a);
+    registry.notifyActive(a);  // the toolkit reports the same window again
+    EXPECT_EQ(log, (QStringList{"A:load", "A:activate", "B:load", "B:activate", "A:activate"}));
+    EXPECT_EQ(registry.show(QStringLiteral("Neznamy")), nullptr);
+}
+
+TEST_F(FormRegistryTest, UnloadFollowsTheWindowsRulesAndTheNextShowLoadsAnew) {
+    auto* a = static_cast<CountingForm*>(registry.show(QStringLiteral("A")));
+    a->allowClose = false;
+    EXPECT_FALSE(registry.unload(a));
+    EXPECT_TRUE(registry.isLoaded(QStringLiteral("A")));
+    a->allowClose = true;
+    a->close();
+    EXPECT_FALSE(registry.isLoaded(QStringLiteral("A")));
+    EXPECT_EQ(registry.activeChild(), nullptr);
+    log.clear();
+    registry.show(QStringLiteral("A"));
+    EXPECT_EQ(log, (QStringList{"A:load", "A:activate"}));
+}
+
+TEST_F(FormRegistryTest, ClosingAllClosesChildrenFirstAndStopsAtARefusal) {
+    registry.show(QStringLiteral("Hlavni"));
+    registry.show(QStringLiteral("A"));
+    registry.show(QStringLiteral("B"));
+    registry.find<CountingForm>(QStringLiteral("A"))->allowClose = false;
+    log.clear();
+    EXPECT_FALSE(registry.unloadAllExcept(registry.find(QStringLiteral("Hlavni"))));
+    EXPECT_EQ(log, (QStringList{"B:query", "B:unload", "A:query"}));
+    EXPECT_TRUE(registry.isLoaded(QStringLiteral("Hlavni")));
+}
+
+TEST_F(FormRegistryTest, ModalWindowRunsItsScriptAndActivatesTheWindowsBeforeIt) {
+    registry.show(QStringLiteral("Hlavni"));
+    registry.show(QStringLiteral("A"));
+    log.clear();
+    dialogs.expectModal(QStringLiteral("Dialog"), [](Form& f) {
+        static_cast<CountingForm&>(f).txt.userEdit(QStringLiteral("Nový"));
+        f.close();
+    });
+    registry.showModal(QStringLiteral("Dialog"));
+    EXPECT_EQ(log, (QStringList{"Dialog:load", "Dialog:query", "Dialog:unload", "Hlavni:activate", "A:activate"}));
+    EXPECT_FALSE(registry.isLoaded(QStringLiteral("Dialog")));
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST(ScriptedDialogsTest, UnexpectedOrDifferentQuestionFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::ScriptedDialogs d;
+            d.message({QStringLiteral("Neočekávaná otázka"), {}, Icon::Question, Buttons::YesNo, {}});
+        },
+        "unexpected message");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::ScriptedDialogs d;
+            d.expectMessage(QStringLiteral("Jiný text"), Answer::Yes);
+            EXPECT_EQ(d.message({QStringLiteral("Text"), {}, Icon::Question, Buttons::YesNo, {}}), Answer::Cancel);
+            d.message({QStringLiteral("Jiný text"), {}, Icon::Question, Buttons::YesNo, {}});
+        },
+        "expected: Jiný text");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::ScriptedDialogs d;
+            d.expectMessage(QStringLiteral("x"));
+        },
+        "never asked");
+    test::ScriptedDialogs d;
+    d.expectMessage(QStringLiteral("Opravdu?"), Answer::Yes);
+    EXPECT_EQ(d.message({QStringLiteral("Opravdu?"), {}, Icon::Question, Buttons::YesNo, {}}), Answer::Yes);
+    EXPECT_TRUE(d.done());
+}
+
+}  // namespace

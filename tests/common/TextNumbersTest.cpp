@@ -1,0 +1,40 @@
+// Trimming, the number a settings text begins with, and date texts.
+#include "common/Dates.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+
+#include <gtest/gtest.h>
+
+using namespace zrv;
+
+TEST(TextTest, TrimRemovesBlanksOnly) {
+    EXPECT_EQ(trim(QStringLiteral("  a b  ")), "a b");
+    EXPECT_EQ(trim(QStringLiteral("\ta\n")), "\ta\n");
+    EXPECT_TRUE(isBlank(QStringLiteral("   ")));
+    EXPECT_TRUE(isBlank(QString()));
+    EXPECT_FALSE(isBlank(QStringLiteral(" \t ")));
+}
+
+TEST(NumbersTest, ThresholdTextReadsAsInteger16) {
+    struct Case {
+        const char* text;
+        std::optional<int16_t> value;
+    };
+    const Case cases[] = {
+        {"12abc", 12}, {"abc", 0},    {"", 0},      {"2.5", 2},   {"3.5", 4},      {"-2.5", -2},
+        {"12,5", 12},  {"-7", -7},    {" 1 2", 12}, {"40000", std::nullopt},  {"-32768", -32768},
+        {"32767", 32767}, {"32767.5", std::nullopt}, {".5", 0}, {"1e3", 1000}, {"5e", 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toInteger16(leadingNumber(QString::fromUtf8(c.text))), c.value) << c.text;
+}
+
+TEST(DatesTest, BoxTextsAndStoredForm) {
+    EXPECT_EQ(dateBoxText(QDate(2002, 3, 5)), "05.03.2002");
+    EXPECT_EQ(dateBoxText(QDate()), "__.__.____");
+    EXPECT_EQ(parseDate(QStringLiteral("05.03.2002")), QDate(2002, 3, 5));
+    EXPECT_FALSE(parseDate(QStringLiteral("31.02.2002")).isValid());
+    EXPECT_FALSE(parseDate(kEmptyDateMask).isValid());
+    EXPECT_TRUE(toDbDate(QDate()).isNull());
+    EXPECT_EQ(fromDbDate(toDbDate(QDate(2026, 12, 14))), QDate(2026, 12, 14));
+}
