@@ -1,0 +1,90 @@
+// The generic binders with real widgets, offscreen: typing reaches the
+// model, the model reaches the widget, a right click keeps the current row.
+#include "common/Controls.h"
+#include "common/Form.h"
+#include "common/view/Binders.h"
+#include "common/view/GridView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zrv;
+
+namespace {
+
+void typeText(QWidget* w, const QString& text) {
+    for (QChar ch : text) QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+TEST(BindersTest, TextBoxFollowsTheModelAndReportsTyping) {
+    Form form(QStringLiteral("frmTest"));
+    TextBox box(&form, QStringLiteral("txtNazev"));
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.setMaxLength(4);
+    QLineEdit edit;
+    bind(box, &edit);
+    typeText(&edit, QStringLiteral("Čáp ř"));
+    EXPECT_EQ(box.text(), "Čáp ");  // typing stops at the limit
+    EXPECT_EQ(changes, 4);
+    box.setText(QStringLiteral("dlouhý načtený text"));  // a loaded text is shown whole
+    EXPECT_EQ(edit.text(), "dlouhý načtený text");
+    EXPECT_EQ(changes, 4);
+    box.setLocked(true);
+    EXPECT_TRUE(edit.isReadOnly());
+    box.setVisible(false);
+    EXPECT_TRUE(edit.isHidden());
+}
+
+TEST(BindersTest, RightClickOnAGridKeepsTheCurrentRowAndReportsButton2) {
+    Form form(QStringLiteral("frmTest"));
+    Grid grid(&form, QStringLiteral("grdTest"));
+    grid.setCells({{"", "Název"}, {"1", "první"}, {"2", "druhý"}, {"3", "třetí"}}, 2);
+    grid.setCurrent(1, 1);
+    int button = 0;
+    grid.onMouseUp = [&](int b, int, int) { button = b; };
+    GridView view;
+    bind(grid, &view);
+    view.resize(400, 300);
+    view.show();
+    const QRect third = view.visualRect(view.model()->index(2, 1));
+    QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, third.center());
+    EXPECT_EQ(button, 2);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(grid.currentText(), "třetí");
+    EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Název");
+}
+
+TEST(BindersTest, MenusAndStatusBarFollowTheirModels) {
+    Form form(QStringLiteral("frmTest"), Form::Kind::Frame);
+    MenuItem menu(&form, QStringLiteral("mnuSoubor"), QStringLiteral("Soubor"));
+    MenuItem item(&form, QStringLiteral("mnuKonec"), QStringLiteral("Konec"), &menu);
+    int clicks = 0;
+    item.onClick = [&] { ++clicks; };
+    QMenuBar bar;
+    addMenu(menu, &bar);
+    auto* action = bar.findChild<QMenu*>(QStringLiteral("mnuSoubor"))->actions().first();
+    action->trigger();
+    item.setEnabled(false);
+    EXPECT_FALSE(action->isEnabled());
+    action->trigger();  // a disabled item does nothing even when triggered
+    EXPECT_EQ(clicks, 1);
+    menu.setVisible(false);
+    EXPECT_FALSE(bar.actions().first()->isVisible());
+
+    StatusBar stb(&form, QStringLiteral("stbTest"), 2);
+    QStatusBar qsb;
+    bind(stb, &qsb);
+    stb.setPanelText(2, QStringLiteral("Aktuální nastavení"));
+    EXPECT_EQ(qsb.findChild<QLabel*>(QStringLiteral("stbTest_panel2"))->text(), "Aktuální nastavení");
+}
+
+}  // namespace
