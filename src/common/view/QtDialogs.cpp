@@ -54,6 +54,8 @@ Answer QtDialogs::message(const Message& m) {
 
 QStringList QtDialogs::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
+    // A description alone, "mdb databáze (*.mdb)", is already a Qt filter.
+    if (parts.size() == 1) return filter.isEmpty() ? QStringList() : QStringList{filter};
     QStringList result;
     for (int i = 0; i + 1 < parts.size(); i += 2)
         result << QStringLiteral("%1 (%2)").arg(parts.at(i), QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')));

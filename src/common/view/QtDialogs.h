@@ -15,7 +15,8 @@ public:
     std::optional<QString> chooseFile(FileDialogState& state, const FileRequest& request) override;
     void showModal(Form& form) override;
 
-    // "Popis|*.mdb|Vše|*.*" as Qt name filters: "Popis (*.mdb)", "Vše (*.*)".
+    // "Popis|*.mdb|Vše|*.*" as Qt name filters: "Popis (*.mdb)", "Vše (*.*)";
+    // a description alone is taken as it stands.
     static QStringList nameFilters(const QString& filter);
 
 private:
