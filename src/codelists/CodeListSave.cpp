@@ -1,0 +1,146 @@
+#include "codelists/CodeListSave.h"
+
+#include "codelists/CodeListRights.h"
+#include "codelists/RowFailureMessage.h"
+#include "common/Context.h"
+#include "common/Database.h"
+#include "common/Dialogs.h"
+#include "common/Text.h"
+#include "shell/Startup.h"
+
+#include <QDate>
+
+namespace zrv {
+
+namespace {
+
+const QString kNovy = QStringLiteral("novy");
+const QString kUpravit = QStringLiteral("upravit");
+const QString kVymazat = QStringLiteral("vymazat");
+
+// SQL identifiers below come from the descriptor; every value is bound.
+class ItemSave {
+public:
+    ItemSave(Context& ctx, const CodeList& l, const SaveRequest& r)
+        : ctx_(ctx), l_(l), r_(r), db_(*ctx.st.db), text_(trim(r.text)), puv_(trim(r.puvodniPolozka)) {}
+
+    SaveOutcome run() {
+        const bool isDelete = r_.action == kVymazat;
+        if (!isDelete && puv_ == text_) return SaveOutcome::Unchanged;
+        if (r_.action != kNovy && r_.action != kUpravit && !isDelete) return SaveOutcome::Unchanged;
+        if (!hasRight(ctx_.st, l_.modifyRight)) {
+            warn(QStringLiteral("Nemáte oprávnění měnit tento číselník !"), l_.renameTitle);
+            return SaveOutcome::NotAllowed;
+        }
+        // A blank rename would wipe the item from every kvarel before the
+        // item's own change fails.
+        if (text_.isEmpty()) {
+            warn(QStringLiteral("Položka nesmí být prázdná !"), l_.renameTitle);
+            return SaveOutcome::Blank;
+        }
+        if (!isDelete && isDuplicate()) {
+            warn(l_.duplicateText, l_.duplicateTitle);
+            return SaveOutcome::Duplicate;
+        }
+        bool cascade = false;
+        if (isDelete && usageCount(text_) != 0) {
+            warn(l_.refusalText, l_.refusalTitle);
+            return SaveOutcome::InUse;
+        }
+        if (r_.action == kUpravit && usageCount(puv_) != 0) {
+            const Answer a =
+                ctx_.dialogs.message({l_.renameText, l_.renameTitle, Icon::Question, Buttons::YesNo, std::nullopt});
+            if (a != Answer::Yes) return SaveOutcome::Declined;
+            cascade = true;
+        }
+        if (change(cascade) != 1) {
+            showRowFailure(ctx_.dialogs, 0);
+            return SaveOutcome::Failed;
+        }
+        ctx_.st.NastCis = QStringLiteral("nedefinované");
+        ObnovStavNastaveni(ctx_);
+        return SaveOutcome::Saved;
+    }
+
+private:
+    void warn(const QString& text, const QString& title) {
+        ctx_.dialogs.message({text, title, Icon::Exclamation, Buttons::Ok, std::nullopt});
+    }
+
+    // The engine's comparison finds the item whatever its letter case; only an
+    // item of exactly the new text is a duplicate.
+    bool isDuplicate() {
+        const Rows rows = db_.query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE trim(%1) = ? COLLATE CZ").arg(l_.field, l_.table), {text_});
+        for (int i = 0; i < rows.count(); ++i)
+            if (trim(rows.value(i, 0).toString()) == text_) return true;
+        return false;
+    }
+
+    // Rows of the usage table that hold the item. While another item of the
+    // list differs from it only in letter case, only exact copies are counted
+    // and rewritten, so that the other item's kvarely stay as they are.
+    QString usageMatch() {
+        const QVariant others =
+            db_.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE trim(%2) = ? COLLATE CZ AND rowid <> ?")
+                           .arg(l_.table, l_.field),
+                       {r_.action == kVymazat ? text_ : puv_, r_.rowId});
+        return others.toLongLong() > 0 ? QStringLiteral("trim(%1) = ? COLLATE BINARY").arg(l_.usageField)
+                                       : QStringLiteral("trim(%1) = ? COLLATE CZ").arg(l_.usageField);
+    }
+
+    qint64 usageCount(const QString& item) {
+        return db_.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(l_.usageTable, usageMatch()), {item})
+            .toLongLong();
+    }
+
+    // The rename cascade and the item's own change, kept together only when
+    // the change altered exactly one row; returns the rows it altered.
+    int change(bool cascade) {
+        Database::Transaction tx(db_);
+        if (cascade)
+            db_.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(l_.usageTable, l_.usageField, usageMatch()),
+                        {text_, puv_});
+        const QString user = trim(ctx_.st.AktUzivatel);
+        const QDate today = QDate::currentDate();
+        int changed = 0;
+        if (r_.action == kNovy) {
+            changed = db_.execute(
+                QStringLiteral("INSERT INTO %1 (%2, nuzivatel, ndatum) VALUES (?, ?, ?)").arg(l_.table, l_.field),
+                {text_, user, today});
+        } else if (r_.action == kUpravit) {
+            // Only the row opened, and only while it still holds the item.
+            changed = db_.execute(QStringLiteral("UPDATE %1 SET %2 = ?, muzivatel = ?, mdatum = ? "
+                                                 "WHERE rowid = ? AND trim(%2) = ? COLLATE CZ")
+                                      .arg(l_.table, l_.field),
+                                  {text_, user, today, r_.rowId, puv_});
+        } else {
+            changed = db_.execute(
+                QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND trim(%2) = ? COLLATE CZ").arg(l_.table, l_.field),
+                {r_.rowId, text_});
+        }
+        if (changed == 1) tx.commit();
+        return changed;
+    }
+
+    Context& ctx_;
+    const CodeList& l_;
+    const SaveRequest& r_;
+    Database& db_;
+    const QString text_;
+    const QString puv_;
+};
+
+}  // namespace
+
+SaveOutcome saveCodeListItem(Context& ctx, const CodeList& list, const SaveRequest& request) {
+    try {
+        return ItemSave(ctx, list, request).run();
+    } catch (const DbError& e) {
+        // Whatever ran in the transaction was rolled back.
+        showRowFailure(ctx.dialogs, e.code());
+        return SaveOutcome::EngineError;
+    }
+}
+
+}  // namespace zrv
