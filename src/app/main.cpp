@@ -4,8 +4,10 @@
 #include "common/SettingsStore.h"
 #include "common/view/FormHost.h"
 #include "common/view/QtDialogs.h"
+#include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
+#include "shell/view/frmLoginView.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -27,9 +29,14 @@ int main(int argc, char** argv) {
     zrv::FormHost host(ctx.forms);
     dialogs.setHost(&host);
     QObject::connect(&host, &zrv::FormHost::lastFrameClosed, &app, &QApplication::quit);
+    // Storno of the login: the event loop ends at once; quit() would close
+    // the windows first and so ask the exit question.
+    QObject::connect(&ctx.forms, &zrv::FormRegistry::programEndRequested, &app, [] { QCoreApplication::exit(0); });
 
     zrv::registerShellForms(ctx);
     zrv::registerShellViews(host, ctx);
+    zrv::registerLoginForms(ctx);
+    zrv::registerLoginViews(host);
     zrv::Main(ctx);
     return QApplication::exec();
 }

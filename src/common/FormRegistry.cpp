@@ -111,6 +111,11 @@ void FormRegistry::remove(Form* form) {
     owned.release()->deleteLater();
 }
 
+void FormRegistry::requestProgramEnd() {
+    programEndRequested_ = true;
+    Q_EMIT programEndRequested();
+}
+
 void FormRegistry::notifyActive(Form* form) {
     if (!form || !find(form->name())) return;
     Form*& current = form->kind() == Form::Kind::Child ? activeChild_ : activeTop_;

@@ -54,7 +54,13 @@ public:
     Form* activeTop() const { return activeTop_; }
     std::vector<Form*> loaded() const;
 
+    // Ends the program at once, without any window's closing steps (the
+    // login's Storno): the application leaves its event loop.
+    void requestProgramEnd();
+    bool isProgramEndRequested() const { return programEndRequested_; }
+
 Q_SIGNALS:
+    void programEndRequested();
     // A window was loaded and wants a view; it has run its load handler.
     void formLoaded(zrv::Form* form);
     void raiseRequested(zrv::Form* form);
@@ -71,6 +77,7 @@ private:
     Form* activeChild_ = nullptr;
     Form* activeTop_ = nullptr;
     int modalDepth_ = 0;
+    bool programEndRequested_ = false;
 };
 
 }  // namespace zrv

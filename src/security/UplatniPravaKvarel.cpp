@@ -1,0 +1,69 @@
+#include "security/UplatniPravaKvarel.h"
+
+#include "common/Context.h"
+#include "common/Controls.h"
+#include "common/Form.h"
+#include "shell/MDIKvarely.h"
+
+#include <vector>
+
+namespace zrv {
+
+namespace {
+
+// One flag's controls on the record window, in the order they are applied.
+struct Part {
+    bool AppState::*flag;
+    std::vector<QString> controls;
+};
+
+std::vector<Part> parts() {
+    std::vector<Part> result = {
+        {&AppState::PravoModPolozka,
+         {"cmbStredisko", "cmbCinnost", "cmbSlozka", "txtKvarel", "cmbDopad", "cmbMonitoring", "optVazbaA",
+          "optVazbaN"}},
+        {&AppState::PravoModHodnoceni, {}},
+        {&AppState::PravoModPozadavek, {"cmbPredpis", "txtParagraf", "txtOdstavec", "txtPozadavek"}},
+        {&AppState::PravoModProgram,
+         {"txtCil", "txtCilovaH", "cmbZdroje", "txtZodpovida", "medTermin", "medSplneno"}},
+        {&AppState::PravoModPoznamky, {"txtPoznamky"}},
+        {&AppState::PravoModDokumenty, {"cmdPridat", "cmdOdebrat"}},
+    };
+    for (int i = 1; i <= 10; ++i) result[1].controls.push_back(QStringLiteral("cmbHodnoceni%1").arg(i));
+    return result;
+}
+
+// A text or combo box is locked when denied (it can still be read); any
+// other control is disabled.
+void allow(Control* c, bool on) {
+    if (auto* t = qobject_cast<TextBox*>(c))
+        t->setLocked(!on);
+    else if (auto* cb = qobject_cast<ComboBox*>(c))
+        cb->setLocked(!on);
+    else if (c)
+        c->setEnabled(on);
+}
+
+}  // namespace
+
+void UplatniPravaKvarel(Context& ctx) {
+    const AppState& st = ctx.st;
+    if (auto* main = ctx.forms.find<MDIKvarely>(MDIKvarely::kName))
+        for (const char* item : {"mnuUkolGrdNovy", "mnuUkolGrdUpravit", "mnuUkolGrdVymazat"})
+            if (MenuItem* m = main->menu(QLatin1String(item))) m->setEnabled(st.PravoModDilci);
+
+    Form* record = ctx.forms.find(kRecordWindowName);
+    if (!record) return;
+    const auto* loaded = dynamic_cast<const LoadedAction*>(record);
+    const QString action = loaded ? loaded->loadedAction() : st.KvarAkce;
+    const bool readOnly = action == QLatin1String("zobrazit") || action == QLatin1String("vymazat");
+    for (const Part& part : parts()) {
+        const bool on = st.*part.flag && !readOnly;
+        for (const QString& name : part.controls) allow(record->control(name), on);
+        // In every action, as the popup items do.
+        if (part.flag == &AppState::PravoModHodnoceni)
+            allow(record->control(QStringLiteral("cmdVypocitat")), st.*part.flag);
+    }
+}
+
+}  // namespace zrv
