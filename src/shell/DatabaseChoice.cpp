@@ -34,9 +34,9 @@ void chooseDatabase(Context& ctx) {
     request.mode = FileRequest::Mode::Open;
     if (const auto folder = initialFolderOf(st.Databaze)) request.initialDir = *folder;
     request.title = QStringLiteral("Aktuální databáze : ") + st.Databaze;
-    // Shown as "mdb databáze (*.mdb)", listing the .mdb files; a name that
+    // One entry, a description alone (it lists the .mdb files); a name that
     // does not exist yet may be typed.
-    request.filter = QStringLiteral("mdb databáze|*.mdb");
+    request.filter = QStringLiteral("mdb databáze (*.mdb)");
     request.filterIndex = 1;
     request.fileMustExist = false;
     const std::optional<QString> chosen = ctx.dialogs.chooseFile(main->cdlMain, request);

@@ -74,7 +74,7 @@ TEST_F(DatabaseChoiceTest, TheDialogOpensInTheStoredFolderUnderItsTitle) {
     EXPECT_EQ(FileRequest::Mode::Open, r.mode);
     EXPECT_EQ(QStringLiteral("Aktuální databáze : /data/zrv/stara.mdb"), r.title);
     EXPECT_EQ(QStringLiteral("/data/zrv"), r.initialDir);
-    EXPECT_EQ(QStringLiteral("mdb databáze|*.mdb"), r.filter);
+    EXPECT_EQ(QStringLiteral("mdb databáze (*.mdb)"), r.filter);
     EXPECT_EQ(1, r.filterIndex);
     EXPECT_FALSE(r.fileMustExist);
     EXPECT_FALSE(r.fileName);  // the name of the last use stays
