@@ -1,5 +1,7 @@
 // The application: Qt with its Czech translation, the real settings store and
 // dialogs, the windows' views, then start-up.
+#include "codelists/CodeListForms.h"
+#include "codelists/view/CodeListViews.h"
 #include "common/Context.h"
 #include "common/SettingsStore.h"
 #include "common/view/FormHost.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
 
     zrv::registerShellForms(ctx);
     zrv::registerShellViews(host, ctx);
+    zrv::registerCodeListForms(ctx);
+    zrv::registerCodeListViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);

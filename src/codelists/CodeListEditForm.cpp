@@ -68,7 +68,16 @@ void CodeListEditForm::load() {
         cmdUlozit.setCaption(QString::fromUtf8(look->button));
     else
         cmdUlozit.setVisible(false);
-    if (action_ != QLatin1String("novy") && !loadItem()) return;
+    if (action_ != QLatin1String("novy")) {
+        try {
+            if (!loadItem()) return;
+        } catch (const DbError& e) {
+            ctx_.dialogs.message({QStringLiteral("Položku nelze načíst: ") + e.message(), list_.captionStem,
+                                  Icon::Critical, Buttons::Ok, std::nullopt});
+            close();
+            return;
+        }
+    }
     if (action_ == QLatin1String("vymazat") || action_ == QLatin1String("zobrazit")) txtPolozka.setLocked(true);
     txtPolozka.setFocus();
 }

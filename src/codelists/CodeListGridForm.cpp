@@ -3,6 +3,7 @@
 #include "codelists/CodeListRights.h"
 #include "common/Context.h"
 #include "common/Database.h"
+#include "common/Dialogs.h"
 #include "common/Text.h"
 #include "shell/MDIKvarely.h"
 
@@ -32,8 +33,17 @@ void CodeListGridForm::load() {
 
 void CodeListGridForm::activate() {
     // The identifiers come from the descriptor, never from input.
-    const Rows rows =
-        ctx_.st.db->query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(list_.field, list_.table));
+    Rows rows;
+    try {
+        rows =
+            ctx_.st.db->query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(list_.field, list_.table));
+    } catch (const DbError& e) {
+        // A file without the table, or one that cannot be read: the grid
+        // keeps what it showed.
+        ctx_.dialogs.message({QStringLiteral("Číselník nelze načíst: ") + e.message(), list_.listCaption,
+                              Icon::Critical, Buttons::Ok, std::nullopt});
+        return;
+    }
     QVector<QStringList> cells;
     cells.reserve(rows.count() + 1);
     cells.push_back({QString(), list_.header});
@@ -59,8 +69,14 @@ void CodeListGridForm::grid_MouseUp(int button) {
     // Without an item row there is nothing to edit, delete or show; with one
     // the items follow the rights, as the main window sets them.
     const bool item = hasCurrentItem();
-    const bool modify = item && hasRight(ctx_.st, list_.modifyRight);
-    const bool view = item && hasRight(ctx_.st, list_.viewRight);
+    bool modify = false;
+    bool view = false;
+    try {
+        modify = item && hasRight(ctx_.st, list_.modifyRight);
+        view = item && hasRight(ctx_.st, list_.viewRight);
+    } catch (const DbError&) {
+        // Rights that cannot be read grant nothing.
+    }
     const std::pair<const char*, bool> states[] = {{"Upravit", modify}, {"Vymazat", modify}, {"Zobrazit", view}};
     for (const auto& [suffix, on] : states)
         if (MenuItem* m = popup->item(list_.popup + QLatin1String(suffix))) m->setEnabled(on);

@@ -1,0 +1,96 @@
+#include "codelists/view/CodeListEditView.h"
+
+#include "codelists/CodeListEditForm.h"
+#include "codelists/view/CodeListFrame.h"
+#include "common/view/Binders.h"
+#include "shell/view/ShellBinders.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zrv {
+
+namespace {
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
+}
+
+QFont boldFont(const QWidget* w, double points) {
+    QFont f = w->font();
+    f.setBold(true);
+    f.setPointSizeF(points);
+    return f;
+}
+
+}  // namespace
+
+CodeListEditView::CodeListEditView(CodeListEditForm& form) : form_(form), text_(new QLineEdit) {
+    setObjectName(form.name());
+    const CodeList& l = form.list();
+    auto* area = new QWidget(this);
+
+    auto* frame = new QFrame(area);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    place(frame, 120, 120, l.frameWidth, 1335);
+    auto* label = new QLabel(frame);
+    bind(form.lblPolozka, label);
+    label->setFont(boldFont(label, 8.25));
+    place(label, 360, 240, l.labelWidth, 255);
+    text_->setParent(frame);
+    bind(form.txtPolozka, text_);
+    place(text_, 360, 600, l.textWidth, 285);
+    label->setBuddy(text_);
+
+    auto* save = new QPushButton(area);
+    bind(form.cmdUlozit, save);
+    auto* cancel = new QPushButton(area);
+    bind(form.cmdStorno, cancel);
+    for (auto [button, top] : {std::pair{save, 240}, std::pair{cancel, 960}}) {
+        button->setFont(boldFont(button, 9.75));
+        button->setAutoDefault(false);
+        place(button, l.buttonsLeft, top, 1215, 495);
+    }
+
+    auto* status = new QStatusBar(this);
+    bind(form.stbPolozka, status);
+    status->setFixedHeight(twipsToPixels(255, status) + 4);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(area, 1);
+    layout->addWidget(status);
+
+    switch (l.tabOrder) {
+        case CodeList::TabOrder::TextSaveCancel:
+            setTabOrder(text_, save);
+            setTabOrder(save, cancel);
+            break;
+        case CodeList::TabOrder::TextCancelSave:
+            setTabOrder(text_, cancel);
+            setTabOrder(cancel, save);
+            break;
+        case CodeList::TabOrder::CancelSaveText:
+            setTabOrder(cancel, save);
+            setTabOrder(save, text_);
+            break;
+    }
+    // Enter on a focused button presses it, as Space does.
+    installDialogKeys(this, nullptr, nullptr);
+    useSizableChildFrame(this);
+}
+
+void CodeListEditView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The load asked for the focus before this view existed.
+    if (form_.focused() == &form_.txtPolozka)
+        QTimer::singleShot(0, text_, [this] { text_->setFocus(Qt::OtherFocusReason); });
+}
+
+}  // namespace zrv
