@@ -196,6 +196,15 @@ TEST_F(RightsTest, TheTimerReappliesAChangedStringWithinOneTick) {
     EXPECT_TRUE(m.mnuKvarPreh.enabled());
 }
 
+TEST_F(RightsTest, AMainWindowLoadedWhileLoggedInAppliesTheRights) {
+    setPrava(QStringLiteral("admin"), rights({{7, '1'}, {62, '1'}}));
+    ctx.st.NastCis = ctx.st.NastHod = QStringLiteral("vlastní");  // no exit question
+    ASSERT_TRUE(ctx.forms.unload(MDIKvarely::kName));
+    ctx.forms.show(MDIKvarely::kName);
+    EXPECT_EQ(QStringList({"mnuKvarPreh", "mnuKvarGrdUpravit", "mnuKvarGrdVymazat", "mnuDatabaze"}), enabledItems());
+    EXPECT_TRUE(main().mnuNastaveni.enabled());
+}
+
 // The record window as far as the rights see it: its controls by name.
 class RecordStandIn : public Form {
 public:

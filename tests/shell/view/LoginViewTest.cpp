@@ -128,6 +128,14 @@ TEST_F(LoginViewTest, ChooseTheNewFileLogInAndSeeTheFullMenus) {
     auto* panel = mainWindow()->findChild<QLabel*>(QStringLiteral("stbMdi_panel1"));
     ASSERT_TRUE(panel);
     EXPECT_EQ(QStringLiteral("Uživatel : Administrator"), panel->text());
+
+    // Esc in a second login ends the program, asking nothing.
+    whenModal<QDialog>([](QDialog* dialog) {
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword")), Qt::Key_Escape);
+    });
+    action("mnuPrihlaseni")->trigger();
+    EXPECT_TRUE(ctx.forms.isProgramEndRequested());
+    EXPECT_EQ(QStringLiteral("Administrator"), ctx.st.AktUzivatel);
 }
 
 }  // namespace
