@@ -7,12 +7,12 @@ namespace zrv {
 
 std::optional<RightsString> RightsString::read(Database& db, const QString& login) {
     // The columns collate CZ, so "=" ignores letter case and trailing blanks.
-    const Rows user = db.query(
-        QStringLiteral("SELECT skupina FROM uzivatele WHERE uzivatel = ? ORDER BY rowid LIMIT 1"), {login});
+    const Rows user =
+        db.query(QStringLiteral("SELECT skupina FROM uzivatele WHERE uzivatel = ? ORDER BY rowid LIMIT 1"), {login});
     if (user.isEmpty()) return std::nullopt;
     const QString group = trim(user.text(0, QStringLiteral("skupina")));
-    const Rows rights = db.query(
-        QStringLiteral("SELECT prava FROM skupiny WHERE skupina = ? ORDER BY rowid LIMIT 1"), {group});
+    const Rows rights =
+        db.query(QStringLiteral("SELECT prava FROM skupiny WHERE skupina = ? ORDER BY rowid LIMIT 1"), {group});
     if (rights.isEmpty()) return std::nullopt;
     return RightsString(rights.text(0, QStringLiteral("prava")));
 }

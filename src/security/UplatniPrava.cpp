@@ -27,7 +27,7 @@ struct CodeList {
     const char* popup;
 };
 constexpr CodeList kCodeLists[] = {
-    {31, "mnuStrediska", "mnuStreGrd"}, {33, "mnuCinnosti", "mnuCinnGrd"}, {35, "mnuSlozky", "mnuSlozGrd"},
+    {31, "mnuStrediska", "mnuStreGrd"},  {33, "mnuCinnosti", "mnuCinnGrd"}, {35, "mnuSlozky", "mnuSlozGrd"},
     {37, "mnuMonitoring", "mnuMoniGrd"}, {39, "mnuPredpisy", "mnuPredGrd"}, {41, "mnuZdroje", "mnuZdroGrd"},
     {43, "mnuDopady", "mnuDopaGrd"},
 };
@@ -45,7 +45,8 @@ void enable(MDIKvarely* main, const char* name, bool on) { enable(main, QLatin1S
 
 template <size_t N>
 void applyGoverned(const RightsString& rights, MDIKvarely* main, const Governed (&items)[N]) {
-    for (const Governed& g : items) enable(main, g.item, rights.granted(g.position));
+    for (const Governed& g : items)
+        enable(main, g.item, rights.granted(g.position));
 }
 
 }  // namespace

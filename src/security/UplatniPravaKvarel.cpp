@@ -24,12 +24,12 @@ std::vector<Part> parts() {
           "optVazbaN"}},
         {&AppState::PravoModHodnoceni, {}},
         {&AppState::PravoModPozadavek, {"cmbPredpis", "txtParagraf", "txtOdstavec", "txtPozadavek"}},
-        {&AppState::PravoModProgram,
-         {"txtCil", "txtCilovaH", "cmbZdroje", "txtZodpovida", "medTermin", "medSplneno"}},
+        {&AppState::PravoModProgram, {"txtCil", "txtCilovaH", "cmbZdroje", "txtZodpovida", "medTermin", "medSplneno"}},
         {&AppState::PravoModPoznamky, {"txtPoznamky"}},
         {&AppState::PravoModDokumenty, {"cmdPridat", "cmdOdebrat"}},
     };
-    for (int i = 1; i <= 10; ++i) result[1].controls.push_back(QStringLiteral("cmbHodnoceni%1").arg(i));
+    for (int i = 1; i <= 10; ++i)
+        result[1].controls.push_back(QStringLiteral("cmbHodnoceni%1").arg(i));
     return result;
 }
 
@@ -59,7 +59,8 @@ void UplatniPravaKvarel(Context& ctx) {
     const bool readOnly = action == QLatin1String("zobrazit") || action == QLatin1String("vymazat");
     for (const Part& part : parts()) {
         const bool on = st.*part.flag && !readOnly;
-        for (const QString& name : part.controls) allow(record->control(name), on);
+        for (const QString& name : part.controls)
+            allow(record->control(name), on);
         // In every action, as the popup items do.
         if (part.flag == &AppState::PravoModHodnoceni)
             allow(record->control(QStringLiteral("cmdVypocitat")), st.*part.flag);

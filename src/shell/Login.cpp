@@ -66,9 +66,9 @@ void logIn(Context& ctx) {
         const QString password = trim(attempt.password);
 
         if (!isOrdinaryFile(st.Databaze)) {
-            ctx.dialogs.inform(QStringLiteral("Databáze  '") + st.Databaze +
-                                   QStringLiteral("'  nenalezena ! Zvolte jinou databázi."),
-                               QString(), Icon::Critical);
+            ctx.dialogs.inform(
+                QStringLiteral("Databáze  '") + st.Databaze + QStringLiteral("'  nenalezena ! Zvolte jinou databázi."),
+                QString(), Icon::Critical);
             return;
         }
 
@@ -86,8 +86,8 @@ void logIn(Context& ctx) {
         std::optional<RightsString> rights;
         try {
             // uzivatel collates CZ: letter case does not count.
-            const Rows users = db->query(
-                QStringLiteral("SELECT heslo FROM uzivatele WHERE uzivatel = ? ORDER BY rowid"), {login});
+            const Rows users =
+                db->query(QStringLiteral("SELECT heslo FROM uzivatele WHERE uzivatel = ? ORDER BY rowid"), {login});
             matches = users.count();
             if (matches == 1) passwordOk = verifyPassword(trim(users.text(0, QStringLiteral("heslo"))), password);
             if (passwordOk) rights = RightsString::read(*db, login);
@@ -102,8 +102,8 @@ void logIn(Context& ctx) {
         if (matches == 0) {
             ctx.dialogs.inform(QStringLiteral("Chybně zadané jméno !"), kTitle);
         } else if (matches > 1) {
-            ctx.dialogs.inform(
-                QStringLiteral("Chyba v administraci uživatelů, kontaktujte administrátora úlohy !"), kTitle);
+            ctx.dialogs.inform(QStringLiteral("Chyba v administraci uživatelů, kontaktujte administrátora úlohy !"),
+                               kTitle);
         } else if (!passwordOk) {
             ctx.dialogs.inform(QStringLiteral("Chybně zadané heslo !"), kTitle);
         } else if (!rights) {

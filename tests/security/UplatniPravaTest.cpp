@@ -25,10 +25,10 @@ const QString kAdmin = QStringLiteral("1     111   1111111     11    11111111111
 
 // Every item that a position governs, in the order of the menus.
 QStringList governedItems() {
-    QStringList items = {"mnuSkupiny",        "mnuUzivatele",       "mnuKvarPreh",      "mnuUkoly",
+    QStringList items = {"mnuSkupiny",        "mnuUzivatele",       "mnuKvarPreh",       "mnuUkoly",
                          "mnuKvarTisk",       "mnuKvarGrdNovy",     "mnuKvarGrdUpravit", "mnuKvarGrdVymazat",
                          "mnuHodnoceniPopis", "mnuHodnoceniVypocet"};
-    const char* lists[][2] = {{"mnuStrediska", "Stre"}, {"mnuCinnosti", "Cinn"}, {"mnuSlozky", "Sloz"},
+    const char* lists[][2] = {{"mnuStrediska", "Stre"},  {"mnuCinnosti", "Cinn"}, {"mnuSlozky", "Sloz"},
                               {"mnuMonitoring", "Moni"}, {"mnuPredpisy", "Pred"}, {"mnuZdroje", "Zdro"},
                               {"mnuDopady", "Dopa"}};
     for (const auto& l : lists) {
@@ -36,21 +36,26 @@ QStringList governedItems() {
         for (const char* i : {"Zobrazit", "Novy", "Upravit", "Vymazat"})
             items << QStringLiteral("mnu%1Grd%2").arg(QLatin1String(l[1]), QLatin1String(i));
     }
-    items << "mnuVlastNast" << "mnuDopoNast" << "mnuDatabaze" << "mnuDokumenty" << "mnuHranice";
+    items << "mnuVlastNast"
+          << "mnuDopoNast"
+          << "mnuDatabaze"
+          << "mnuDokumenty"
+          << "mnuHranice";
     return items;
 }
 
 // 64 blanks with the given characters at the given positions (from 1).
 QString rights(std::map<int, char> at, int length = 64) {
     QString s(length, QLatin1Char(' '));
-    for (const auto& [pos, c] : at) s[pos - 1] = QLatin1Char(c);
+    for (const auto& [pos, c] : at)
+        s[pos - 1] = QLatin1Char(c);
     return s;
 }
 
 QString flags(const AppState& st) {
     QString s;
-    for (bool f : {st.PravoModPolozka, st.PravoModHodnoceni, st.PravoModPozadavek, st.PravoModProgram,
-                   st.PravoModDilci, st.PravoModPoznamky, st.PravoModDokumenty})
+    for (bool f : {st.PravoModPolozka, st.PravoModHodnoceni, st.PravoModPozadavek, st.PravoModProgram, st.PravoModDilci,
+                   st.PravoModPoznamky, st.PravoModDokumenty})
         s += f ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
@@ -73,8 +78,8 @@ protected:
         ASSERT_EQ(1, db().execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE skupina = ?"), {prava, group}));
     }
     void setGroupOf(const QString& login, const QString& group) {
-        ASSERT_EQ(1, db().execute(QStringLiteral("UPDATE uzivatele SET skupina = ? WHERE uzivatel = ?"),
-                                  {group, login}));
+        ASSERT_EQ(1,
+                  db().execute(QStringLiteral("UPDATE uzivatele SET skupina = ? WHERE uzivatel = ?"), {group, login}));
     }
     QStringList enabledItems() {
         QStringList on;
@@ -96,7 +101,8 @@ TEST_F(RightsTest, GroupStringsEnableTheirItemsAndSetTheFlags) {
     const QStringList all = governedItems();
     auto allBut = [&all](const QStringList& off) {
         QStringList on = all;
-        for (const QString& o : off) on.removeAll(o);
+        for (const QString& o : off)
+            on.removeAll(o);
         return on;
     };
     struct Case {
@@ -115,11 +121,14 @@ TEST_F(RightsTest, GroupStringsEnableTheirItemsAndSetTheFlags) {
         {"administrator with 13..19 all 0",
          rights({{1, '1'}, {13, '0'}, {14, '0'}, {15, '0'}, {16, '0'}, {17, '0'}, {18, '0'}, {19, '0'}}),
          allBut({"mnuKvarGrdNovy", "mnuKvarGrdUpravit", "mnuKvarGrdVymazat"}), "1111111"},
-        {"administrator with 17 at 0", rights({{1, '1'}, {17, '0'}}),
-         allBut({"mnuKvarGrdNovy", "mnuKvarGrdVymazat"}), "1111111"},
-        {"string shorter than the positions", QStringLiteral("0     1"),
-         {"mnuKvarPreh", "mnuKvarGrdUpravit", "mnuKvarGrdVymazat"}, "0000000"},
-        {"modify right without the view right", rights({{31, '0'}, {32, '1'}, {13, '1'}}),
+        {"administrator with 17 at 0", rights({{1, '1'}, {17, '0'}}), allBut({"mnuKvarGrdNovy", "mnuKvarGrdVymazat"}),
+         "1111111"},
+        {"string shorter than the positions",
+         QStringLiteral("0     1"),
+         {"mnuKvarPreh", "mnuKvarGrdUpravit", "mnuKvarGrdVymazat"},
+         "0000000"},
+        {"modify right without the view right",
+         rights({{31, '0'}, {32, '1'}, {13, '1'}}),
          {"mnuKvarGrdNovy", "mnuKvarGrdUpravit", "mnuKvarGrdVymazat", "mnuStreGrdNovy", "mnuStreGrdUpravit",
           "mnuStreGrdVymazat"},
          "1000000"},
@@ -212,15 +221,17 @@ public:
         for (const char* name : {"txtKvarel", "txtParagraf", "txtOdstavec", "txtPozadavek", "txtCil", "txtCilovaH",
                                  "txtZodpovida", "txtPoznamky"})
             new TextBox(this, QLatin1String(name));
-        for (const char* name : {"cmbStredisko", "cmbCinnost", "cmbSlozka", "cmbDopad", "cmbMonitoring",
-                                 "cmbPredpis", "cmbZdroje"})
+        for (const char* name :
+             {"cmbStredisko", "cmbCinnost", "cmbSlozka", "cmbDopad", "cmbMonitoring", "cmbPredpis", "cmbZdroje"})
             new ComboBox(this, QLatin1String(name));
-        for (int i = 1; i <= 10; ++i) new ComboBox(this, QStringLiteral("cmbHodnoceni%1").arg(i));
+        for (int i = 1; i <= 10; ++i)
+            new ComboBox(this, QStringLiteral("cmbHodnoceni%1").arg(i));
         new OptionButton(this, QStringLiteral("optVazbaA"), QStringLiteral("vazba"));
         new OptionButton(this, QStringLiteral("optVazbaN"), QStringLiteral("vazba"));
         new MaskedDateBox(this, QStringLiteral("medTermin"));
         new MaskedDateBox(this, QStringLiteral("medSplneno"));
-        for (const char* name : {"cmdVypocitat", "cmdPridat", "cmdOdebrat"}) new Button(this, QLatin1String(name));
+        for (const char* name : {"cmdVypocitat", "cmdPridat", "cmdOdebrat"})
+            new Button(this, QLatin1String(name));
     }
 
     // The controls that take input: boxes not locked, others enabled.
@@ -247,11 +258,12 @@ private:
 };
 
 TEST_F(RightsTest, TheFlagsLockTheRecordWindowAndThePartialTaskPopup) {
-    const QStringList polozka = {"cmbCinnost", "cmbDopad", "cmbMonitoring", "cmbSlozka", "cmbStredisko",
-                                 "optVazbaA", "optVazbaN", "txtKvarel"};
+    const QStringList polozka = {"cmbCinnost",   "cmbDopad",  "cmbMonitoring", "cmbSlozka",
+                                 "cmbStredisko", "optVazbaA", "optVazbaN",     "txtKvarel"};
     const QStringList all = RecordStandIn().open();
     QStringList withoutPolozka = all;
-    for (const QString& p : polozka) withoutPolozka.removeAll(p);
+    for (const QString& p : polozka)
+        withoutPolozka.removeAll(p);
 
     struct Case {
         const char* label;
@@ -264,9 +276,8 @@ TEST_F(RightsTest, TheFlagsLockTheRecordWindowAndThePartialTaskPopup) {
     const QString users = QStringLiteral("0     100   0111111     00    000000000000                 00110");
     const Case cases[] = {
         {"upravit, group users", "upravit", nullptr, users, withoutPolozka, true},
-        {"novy, partial tasks denied", "novy", nullptr, rights({{13, '1'}, {14, '1'}, {15, '1'}, {16, '1'},
-                                                                {17, '0'}, {18, '1'}, {19, '1'}}),
-         all, false},
+        {"novy, partial tasks denied", "novy", nullptr,
+         rights({{13, '1'}, {14, '1'}, {15, '1'}, {16, '1'}, {17, '0'}, {18, '1'}, {19, '1'}}), all, false},
         {"zobrazit, every flag true", "zobrazit", nullptr, kAdmin, {"cmdVypocitat"}, true},
         {"vymazat, every flag true", "vymazat", nullptr, kAdmin, {"cmdVypocitat"}, true},
         // KvarAkce changed by a popup item after the window was loaded.

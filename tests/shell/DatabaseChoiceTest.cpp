@@ -38,7 +38,8 @@ TEST(InitialFolder, IsThePartBeforeTheLastSeparatorAmongTheFirst200Characters) {
         // The backslash after "b" stands at 202: the folder ends at 200.
         {deep, deep.left(199)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.folder, initialFolderOf(c.databaze)) << c.databaze.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.folder, initialFolderOf(c.databaze)) << c.databaze.toStdString();
 }
 
 class DatabaseChoiceTest : public testing::Test {

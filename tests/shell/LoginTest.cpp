@@ -12,8 +12,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace zrv {
 namespace {
@@ -227,8 +227,9 @@ TEST_F(LoginTest, AUserWithoutAGroupIsRefused) {
     openFile()->execute(QStringLiteral("UPDATE uzivatele SET skupina = ? WHERE uzivatel = ?"),
                         {QStringLiteral("zrusena"), QStringLiteral("hostar")});
     type(QStringLiteral("hostar"), QString());
-    dialogs.expectMessage(QStringLiteral("Skupina uživatele neexistuje, přihlášení není možné. "
-                                         "Kontaktujte administrátora úlohy !"));
+    dialogs.expectMessage(
+        QStringLiteral("Skupina uživatele neexistuje, přihlášení není možné. "
+                       "Kontaktujte administrátora úlohy !"));
     storno();
     logIn(ctx);
     EXPECT_EQ(kTitle, dialogs.messages().back().title);

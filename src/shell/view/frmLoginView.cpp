@@ -16,8 +16,7 @@ namespace {
 
 // Places a widget at left, top, width, height given in twips.
 void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w),
-                   twipsToPixels(height, w));
+    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
 }
 
 }  // namespace

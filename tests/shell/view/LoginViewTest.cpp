@@ -13,6 +13,7 @@
 #include "shell/view/frmLoginView.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace zrv {
 namespace {
@@ -60,9 +60,7 @@ protected:
         });
         watchdog.start(30000);
     }
-    QMainWindow* mainWindow() {
-        return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName)));
-    }
+    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     QAction* action(const char* name) { return mainWindow()->findChild<QAction*>(QLatin1String(name)); }
 
     test::TempDir dir;
