@@ -2,6 +2,14 @@
 
 #include "common/Context.h"
 #include "common/Text.h"
+#include "common/Database.h"
+#include "security/RightsString.h"
+#include "security/UplatniPrava.h"
+#include "security/UplatniPravaKvarel.h"
+#include "shell/DatabaseChoice.h"
+#include "shell/Login.h"
+#include "shell/MenuCommands.h"
+#include "shell/PopupHandover.h"
 
 namespace zrv {
 
@@ -15,11 +23,22 @@ MDIKvarely::MDIKvarely(Context& ctx) : Form(kName, Kind::Frame), ctx_(ctx) {
     mnuStatusBar.setChecked(true);
     buildPopups();
 
-    mnuKvarelyKonec.onClick = [this] { close(); };
+    mnuKvarelyKonec.onClick = [this] {
+        if (commandAllowed(mnuKvarelyKonec)) close();
+    };
     mnuStatusBar.onClick = [this] {
+        if (!commandAllowed(mnuStatusBar)) return;
         const bool show = !mnuStatusBar.checked();
         stbMdi.setVisible(show);
         mnuStatusBar.setChecked(show);
+    };
+    wireMenuCommands(*this, ctx);
+    wirePopupCommands(*this, ctx);
+    mnuDatabaze.onClick = [this, &ctx] {
+        if (commandAllowed(mnuDatabaze)) runCommand(ctx, [&ctx] { chooseDatabase(ctx); });
+    };
+    mnuPrihlaseni.onClick = [this, &ctx] {
+        if (commandAllowed(mnuPrihlaseni)) runCommand(ctx, [&ctx] { logIn(ctx); });
     };
 }
 
@@ -48,17 +67,31 @@ MenuItem* MDIKvarely::popup(const QString& name) const {
 
 MenuItem* MDIKvarely::menu(const QString& name) const { return findChild<MenuItem*>(name); }
 
+QVector<MenuItem*> MDIKvarely::hiddenBeforeLogin() {
+    return {&mnuKvarely,  &mnuHodnoceni, &mnuCiselniky, &mnuAdministrace, &mnuVlastNast,
+            &mnuDopoNast, &mnuDokumenty, &mnuHranice,   &mnuStatusBar,    &mnuPrihlaseni};
+}
+
 void MDIKvarely::hideBeforeLogin() {
-    for (MenuItem* m : {&mnuKvarely, &mnuHodnoceni, &mnuCiselniky, &mnuAdministrace, &mnuVlastNast, &mnuDopoNast,
-                        &mnuDokumenty, &mnuHranice, &mnuStatusBar})
-        m->setVisible(false);
+    for (MenuItem* m : hiddenBeforeLogin())
+        if (m != &mnuPrihlaseni) m->setVisible(false);
     if (trim(ctx_.st.Databaze).isEmpty()) mnuPrihlaseni.setVisible(false);
     ctx_.st.BezDotazuKonec = true;
+}
+
+void MDIKvarely::showAfterLogin() {
+    for (MenuItem* m : hiddenBeforeLogin()) m->setVisible(true);
 }
 
 void MDIKvarely::load() {
     setSize(9915, 7845);
     if (ctx_.st.Prihlasen) {
+        try {
+            UplatniPrava(ctx_);
+        } catch (const DbError&) {
+            // Rights that cannot be read grant nothing; the timer retries.
+            applyRights(RightsString(), ctx_.st, this);
+        }
         mnuNastaveni.setEnabled(true);
     } else {
         hideBeforeLogin();
@@ -99,6 +132,13 @@ bool MDIKvarely::queryUnload() {
 
 void MDIKvarely::tmrPrava_Timer() {
     if (!ctx_.st.Prihlasen) return;
+    try {
+        UplatniPrava(ctx_);
+        if (ctx_.st.KvarOtevren) UplatniPravaKvarel(ctx_);
+    } catch (const DbError&) {
+        // The file could not be read just now: the rights stay as they were
+        // and the next tick tries again.
+    }
 }
 
 }  // namespace zrv

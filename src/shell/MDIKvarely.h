@@ -25,6 +25,8 @@ public:
     // The exit question applies: a login since load and a setting name that
     // equals "nedefinované" exactly.
     bool exitQuestionApplies() const;
+    // After a successful login: shows the ten menus and items that load hid.
+    void showAfterLogin();
     // The popup of that name (mnuStreGrd …), or null.
     MenuItem* popup(const QString& name) const;
     // Every menu bar item and popup, in menu-bar order.
@@ -79,6 +81,8 @@ public:
 private:
     void buildPopups();
     void hideBeforeLogin();
+    // The items that load hides while nobody is logged in, "Přihlášení" last.
+    QVector<MenuItem*> hiddenBeforeLogin();
 
     Context& ctx_;
     QVector<MenuItem*> menuBar_;

@@ -5,7 +5,12 @@
 #include "common/Numbers.h"
 #include "common/SettingsStore.h"
 #include "common/Text.h"
+#include "shell/HelpWindow.h"
 #include "shell/MDIKvarely.h"
+#include "shell/frmAbout.h"
+#include "shell/frmAnimCopy.h"
+#include "shell/frmKalendar.h"
+#include "shell/frmNastDoc.h"
 
 #include <functional>
 
@@ -26,6 +31,11 @@ public:
 
 void registerShellForms(Context& ctx) {
     ctx.forms.registerForm(MDIKvarely::kName, [&ctx] { return std::make_unique<MDIKvarely>(ctx); });
+    ctx.forms.registerForm(frmAbout::kName, [&ctx] { return std::make_unique<frmAbout>(ctx); });
+    ctx.forms.registerForm(frmNastDoc::kName, [&ctx] { return std::make_unique<frmNastDoc>(ctx); });
+    ctx.forms.registerForm(frmKalendar::kName, [&ctx] { return std::make_unique<frmKalendar>(ctx); });
+    ctx.forms.registerForm(frmAnimCopy::kName, [&ctx] { return std::make_unique<frmAnimCopy>(ctx); });
+    ctx.forms.registerForm(HelpWindow::kName, [] { return std::make_unique<HelpWindow>(); });
 }
 
 void Main(Context& ctx) {
