@@ -5,8 +5,8 @@
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
 
-#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace zrv {
@@ -19,6 +19,9 @@ CodeListGridView::CodeListGridView(CodeListGridForm& form) : form_(form), grid_(
     grid_->horizontalHeader()->setFont(bold);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid_->horizontalHeader()->setFixedHeight(twipsToPixels(300, grid_));
+    // Column 1 may be wider than the window (regulations: always); scrolled by
+    // items, keeping the current cell in view would show its blank far end.
+    grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid_->setContextMenuPolicy(Qt::DefaultContextMenu);
     grid_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
@@ -28,13 +31,17 @@ CodeListGridView::CodeListGridView(CodeListGridForm& form) : form_(form), grid_(
 }
 
 bool CodeListGridView::eventFilter(QObject* watched, QEvent* e) {
-    // A keyboard user reaches the popup with the context-menu key; the mouse
-    // reaches it through the grid's right-button release alone.
-    if (watched == grid_ && e->type() == QEvent::ContextMenu) {
-        if (static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) form_.grid_MouseUp(2);
-        return true;
+    if (watched != grid_) return false;
+    // A keyboard user reaches the popup with the menu key or Shift+F10.
+    if (e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            form_.grid_MouseUp(2);
+            return true;
+        }
     }
-    return false;
+    // The mouse reaches it through the grid's right-button release alone.
+    return e->type() == QEvent::ContextMenu;
 }
 
 }  // namespace zrv

@@ -1,5 +1,6 @@
 // The drawing of a code-list list window: the grid fills the window; its
-// header is bold. The context-menu key shows the popup as a right click does.
+// header is bold. The menu key and Shift+F10 show the popup as a right click
+// does.
 #pragma once
 
 #include <QWidget>
