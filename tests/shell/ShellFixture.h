@@ -36,6 +36,16 @@ private:
     const QString* akce_;
 };
 
+// Settings in memory that remember which values were written.
+class RecordingSettings : public MemorySettingsStore {
+public:
+    void write(const QString& name, const QString& value) override {
+        written << name;
+        MemorySettingsStore::write(name, value);
+    }
+    QStringList written;
+};
+
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest() {
@@ -78,7 +88,7 @@ protected:
     }
 
     TempDir dir;
-    MemorySettingsStore settings;
+    RecordingSettings settings;
     ScriptedDialogs dialogs;
     Context ctx{settings, dialogs};
 };
