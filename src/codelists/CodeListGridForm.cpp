@@ -32,6 +32,7 @@ void CodeListGridForm::load() {
 }
 
 void CodeListGridForm::activate() {
+    if (!ctx_.st.db) return;  // no file open: nothing to read
     // The identifiers come from the descriptor, never from input.
     Rows rows;
     try {

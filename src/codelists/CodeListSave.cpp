@@ -18,6 +18,12 @@ const QString kNovy = QStringLiteral("novy");
 const QString kUpravit = QStringLiteral("upravit");
 const QString kVymazat = QStringLiteral("vymazat");
 
+SaveOutcome refuseRight(Dialogs& dialogs, const CodeList& l) {
+    dialogs.message({QStringLiteral("Nemáte oprávnění měnit tento číselník !"), l.renameTitle, Icon::Exclamation,
+                     Buttons::Ok, std::nullopt});
+    return SaveOutcome::NotAllowed;
+}
+
 // SQL identifiers below come from the descriptor; every value is bound.
 class ItemSave {
 public:
@@ -28,13 +34,10 @@ public:
         const bool isDelete = r_.action == kVymazat;
         if (!isDelete && puv_ == text_) return SaveOutcome::Unchanged;
         if (r_.action != kNovy && r_.action != kUpravit && !isDelete) return SaveOutcome::Unchanged;
-        if (!hasRight(ctx_.st, l_.modifyRight)) {
-            warn(QStringLiteral("Nemáte oprávnění měnit tento číselník !"), l_.renameTitle);
-            return SaveOutcome::NotAllowed;
-        }
+        if (!hasRight(ctx_.st, l_.modifyRight)) return refuseRight(ctx_.dialogs, l_);
         // A blank rename would wipe the item from every kvarel before the
         // item's own change fails.
-        if (text_.isEmpty()) {
+        if (!isDelete && text_.isEmpty()) {
             warn(QStringLiteral("Položka nesmí být prázdná !"), l_.renameTitle);
             return SaveOutcome::Blank;
         }
@@ -42,11 +45,11 @@ public:
             warn(l_.duplicateText, l_.duplicateTitle);
             return SaveOutcome::Duplicate;
         }
-        bool cascade = false;
         if (isDelete && usageCount(text_) != 0) {
             warn(l_.refusalText, l_.refusalTitle);
             return SaveOutcome::InUse;
         }
+        bool cascade = false;
         if (r_.action == kUpravit && usageCount(puv_) != 0) {
             const Answer a =
                 ctx_.dialogs.message({l_.renameText, l_.renameTitle, Icon::Question, Buttons::YesNo, std::nullopt});
@@ -135,6 +138,7 @@ private:
 
 SaveOutcome saveCodeListItem(Context& ctx, const CodeList& list, const SaveRequest& request) {
     try {
+        if (!ctx.st.db) return refuseRight(ctx.dialogs, list);  // no file open, nobody logged in
         return ItemSave(ctx, list, request).run();
     } catch (const DbError& e) {
         // Whatever ran in the transaction was rolled back.
