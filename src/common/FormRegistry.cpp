@@ -34,7 +34,13 @@ Form* FormRegistry::load(const QString& name, bool modal) {
     form->modal_ = modal;
     forms_.push_back(std::move(created));
     connect(form, &Form::closeRequested, this, [this, form] { unload(form); });
-    form->load();
+    try {
+        form->load();
+    } catch (...) {
+        // A window whose load failed is not loaded.
+        remove(form);
+        throw;
+    }
     // The load handler may have closed the window again.
     if (find(name) != form) return nullptr;
     Q_EMIT formLoaded(form);

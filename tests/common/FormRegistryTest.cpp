@@ -123,3 +123,22 @@ TEST(ScriptedDialogsTest, UnexpectedOrDifferentQuestionFailsTheTest) {
 }
 
 }  // namespace
+
+namespace {
+
+class FailingForm : public Form {
+public:
+    FailingForm() : Form(QStringLiteral("Vadny")) {}
+    void load() override { throw std::runtime_error("load failed"); }
+};
+
+TEST(FormRegistryLoadTest, AWindowWhoseLoadFailsIsNotLoaded) {
+    test::ScriptedDialogs dialogs;
+    FormRegistry registry{dialogs};
+    registry.registerForm(QStringLiteral("Vadny"), [] { return std::make_unique<FailingForm>(); });
+    EXPECT_THROW(registry.show(QStringLiteral("Vadny")), std::runtime_error);
+    EXPECT_FALSE(registry.isLoaded(QStringLiteral("Vadny")));
+    EXPECT_TRUE(registry.loaded().empty());
+}
+
+}  // namespace

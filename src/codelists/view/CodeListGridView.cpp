@@ -19,9 +19,6 @@ CodeListGridView::CodeListGridView(CodeListGridForm& form) : form_(form), grid_(
     grid_->horizontalHeader()->setFont(bold);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid_->horizontalHeader()->setFixedHeight(twipsToPixels(300, grid_));
-    // Column 1 may be wider than the window (regulations: always); scrolled by
-    // items, keeping the current cell in view would show its blank far end.
-    grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid_->setContextMenuPolicy(Qt::DefaultContextMenu);
     grid_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);

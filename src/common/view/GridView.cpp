@@ -50,6 +50,9 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    // A column may be wider than the window; scrolled by whole columns,
+    // keeping the current cell in view would show only its blank far end.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 void GridView::setGrid(Grid& grid) {
