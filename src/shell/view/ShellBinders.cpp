@@ -20,21 +20,30 @@
 #include <QStyle>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 
 namespace zrv {
 
 void bind(FolderList& c, QListWidget* w) {
     bindCommon(c, w);
-    auto apply = [&c, w] {
+    // The entries are rebuilt only when they change: a highlight alone must
+    // not delete the item under the mouse.
+    auto shown = std::make_shared<QStringList>();
+    auto apply = [&c, w, shown] {
         const QSignalBlocker block(w);
-        w->clear();
-        const QIcon closed = w->style()->standardIcon(QStyle::SP_DirClosedIcon);
-        const QIcon open = w->style()->standardIcon(QStyle::SP_DirOpenIcon);
-        for (int i = 0; i < c.entries().size(); ++i) {
-            const FolderList::Entry& e = c.entries().at(i);
-            auto* item = new QListWidgetItem(i <= c.openIndex() ? open : closed,
-                                             QString(e.level * 2, QLatin1Char(' ')) + e.name, w);
-            item->setToolTip(e.path);
+        QStringList paths;
+        for (const FolderList::Entry& e : c.entries()) paths << e.path;
+        if (paths != *shown) {
+            *shown = paths;
+            w->clear();
+            const QIcon closed = w->style()->standardIcon(QStyle::SP_DirClosedIcon);
+            const QIcon open = w->style()->standardIcon(QStyle::SP_DirOpenIcon);
+            for (int i = 0; i < c.entries().size(); ++i) {
+                const FolderList::Entry& e = c.entries().at(i);
+                auto* item = new QListWidgetItem(i <= c.openIndex() ? open : closed,
+                                                 QString(e.level * 2, QLatin1Char(' ')) + e.name, w);
+                item->setToolTip(e.path);
+            }
         }
         w->setCurrentRow(c.listIndex());
         if (QListWidgetItem* item = w->item(c.listIndex())) w->scrollToItem(item);
