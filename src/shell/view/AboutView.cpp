@@ -56,9 +56,9 @@ AboutView::AboutView(frmAbout& form) {
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0, 3, 1);
-    grid->addWidget(title, 0, 1);
-    grid->addWidget(version, 1, 1);
-    grid->addWidget(description, 2, 1);
+    grid->addWidget(title, 0, 1, 1, 2);
+    grid->addWidget(version, 1, 1, 1, 2);
+    grid->addWidget(description, 2, 1, 1, 2);
     grid->addWidget(line, 3, 0, 1, 3);
     grid->addWidget(disclaimer, 4, 0, 2, 2);
     auto* buttons = new QVBoxLayout;

@@ -60,6 +60,10 @@ AnimCopyView::AnimCopyView(frmAnimCopy& form) {
     setObjectName(form.name());
     auto* animation = new CopyAnimation(this);
     auto* line = new QLabel(this);
+    // The longest lines ("… (123/456)") wrap rather than being cut; room
+    // for two lines is kept from the start, since the window's size is fixed.
+    line->setWordWrap(true);
+    line->setMinimumHeight(2 * line->fontMetrics().lineSpacing());
     bind(form.lblAdmi, line);
     connect(&form.lblAdmi, &Control::changed, line, [line] { line->repaint(); });
     auto* storno = new QPushButton(this);
