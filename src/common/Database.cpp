@@ -129,13 +129,18 @@ QVariant columnValue(sqlite3_stmt* stmt, int i) {
 
 }  // namespace
 
-int Database::execute(const QString& sql, const Params& params) {
-    Statement s;
+void Database::prepare(Statement& s, const QString& sql, const Params& params) {
     const QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &s.stmt, nullptr);
     if (rc != SQLITE_OK) fail(rc);
     for (int i = 0; i < params.size(); ++i)
         if ((rc = bindValue(s.stmt, i + 1, params.at(i))) != SQLITE_OK) fail(rc);
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+    Statement s;
+    prepare(s, sql, params);
+    int rc;
     // total_changes, not changes(): the latter is not reset by DDL.
     const sqlite3_int64 before = sqlite3_total_changes64(handle_);
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
@@ -146,11 +151,8 @@ int Database::execute(const QString& sql, const Params& params) {
 
 Rows Database::query(const QString& sql, const Params& params) {
     Statement s;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &s.stmt, nullptr);
-    if (rc != SQLITE_OK) fail(rc);
-    for (int i = 0; i < params.size(); ++i)
-        if ((rc = bindValue(s.stmt, i + 1, params.at(i))) != SQLITE_OK) fail(rc);
+    prepare(s, sql, params);
+    int rc;
     Rows rows;
     const int n = sqlite3_column_count(s.stmt);
     for (int i = 0; i < n; ++i) rows.columns_ << QString::fromUtf8(sqlite3_column_name(s.stmt, i));

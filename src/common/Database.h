@@ -92,6 +92,7 @@ public:
 private:
     Database(sqlite3* handle, const QString& path);
     struct Statement;
+    void prepare(Statement& s, const QString& sql, const Params& params);
     [[noreturn]] void fail(int code);
 
     sqlite3* handle_;
