@@ -13,7 +13,7 @@ bool FolderList::setPath(const QString& path) {
     if (!dir.exists()) return false;
 
     QStringList chain;  // from the root down to the folder
-    for (QDir d = dir;; ) {
+    for (QDir d = dir;;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }

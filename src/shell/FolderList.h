@@ -30,7 +30,7 @@ public:
     int listIndex() const { return listIndex_; }
     void setListIndex(int i) { set(listIndex_, i >= 0 && i < entries_.size() ? i : -1); }
 
-    std::function<void()> onChange;                       // the open folder changed
+    std::function<void()> onChange;                      // the open folder changed
     std::function<void(const QString& path)> onRefused;  // an entry could not be opened
     void userHighlight(int i) { setListIndex(i); }
     void userOpen(int i);

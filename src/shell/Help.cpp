@@ -22,10 +22,18 @@ QString helpDirectory() {
 QString helpPage(int topic) {
     QString file;
     switch (topic) {
-    case kHelpOwnSettings: file = QStringLiteral("vlastni-nastaveni.html"); break;
-    case kHelpRecommendedSetting: file = QStringLiteral("doporucene-nastaveni.html"); break;
-    case kHelpDocuments: file = QStringLiteral("dokumenty.html"); break;
-    default: file = QStringLiteral("obsah.html"); break;
+        case kHelpOwnSettings:
+            file = QStringLiteral("vlastni-nastaveni.html");
+            break;
+        case kHelpRecommendedSetting:
+            file = QStringLiteral("doporucene-nastaveni.html");
+            break;
+        case kHelpDocuments:
+            file = QStringLiteral("dokumenty.html");
+            break;
+        default:
+            file = QStringLiteral("obsah.html");
+            break;
     }
     return QDir(helpDirectory()).filePath(file);
 }

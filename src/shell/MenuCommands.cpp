@@ -65,8 +65,8 @@ void runCommand(Context& ctx, const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& e) {
-        ctx.dialogs.message({QStringLiteral("Příkaz se nepodařilo provést: ") + QString::fromUtf8(e.what()),
-                             QString(), Icon::Critical, Buttons::Ok, std::nullopt});
+        ctx.dialogs.message({QStringLiteral("Příkaz se nepodařilo provést: ") + QString::fromUtf8(e.what()), QString(),
+                             Icon::Critical, Buttons::Ok, std::nullopt});
     }
 }
 

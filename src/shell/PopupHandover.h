@@ -17,9 +17,9 @@ class MDIKvarely;
 struct Context;
 
 struct PopupTarget {
-    const char* popup;       // mnuStreGrd
+    const char* popup;        // mnuStreGrd
     QString AppState::*akce;  // StreAkce
-    const char* editWindow;  // frmStre
+    const char* editWindow;   // frmStre
 };
 
 // The nine popups in the order of the main window's menu bar.

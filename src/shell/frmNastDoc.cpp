@@ -34,9 +34,7 @@ frmNastDoc::frmNastDoc(Context& ctx) : Form(kName), ctx_(ctx) {
         if (!drvDoc_Change())
             refuse(QStringLiteral("Jednotku %1 nelze přečíst. Zvolte jinou jednotku.").arg(trim(drvDoc.text())));
     };
-    dirDoc.onRefused = [this](const QString& path) {
-        refuse(QStringLiteral("Složku %1 nelze otevřít.").arg(path));
-    };
+    dirDoc.onRefused = [this](const QString& path) { refuse(QStringLiteral("Složku %1 nelze otevřít.").arg(path)); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
     cmdStorno.onClick = [this] { close(); };
 }

@@ -1,10 +1,10 @@
 // The main window: its menus before and after a login, the exit question,
 // the status bar, and the menu commands with the rights checked where they
 // run.
+#include "ShellFixture.h"
 #include "shell/Help.h"
 #include "shell/HelpWindow.h"
 #include "shell/frmKalendar.h"
-#include "ShellFixture.h"
 
 #include <QFileInfo>
 #include <cstring>
@@ -23,7 +23,8 @@ QStringList shownItems(MDIKvarely& main) {
     QStringList names;
     for (MenuItem* m : main.findChildren<MenuItem*>()) {
         const MenuItem* top = m;
-        while (top->parentMenu()) top = top->parentMenu();
+        while (top->parentMenu())
+            top = top->parentMenu();
         if (!main.popup(top->objectName()) && !m->isSeparator() && m->shownInMenus()) names << m->objectName();
     }
     names.sort();
@@ -40,8 +41,8 @@ protected:
 };
 
 TEST_F(MainWindowTest, BeforeLoginOnlySettingsAndHelpShowAndLoginNeedsAStoredPath) {
-    const QStringList always = {"mnuDatabaze", "mnuKontext", "mnuKvarty", "mnuNapoveda", "mnuNastaveni",
-                                "mnuVDatabaze"};
+    const QStringList always = {"mnuDatabaze", "mnuKontext",   "mnuKvarty",
+                                "mnuNapoveda", "mnuNastaveni", "mnuVDatabaze"};
     const struct {
         const char* databaze;
         bool login;
@@ -88,7 +89,7 @@ TEST_F(MainWindowTest, ExitQuestionComparesTheNamesExactlyAndOnlyAfterALogin) {
         const char* nastCis;
         bool asks;
     } cases[] = {
-        {"nedefinované", "doporučené", true},  {"doporučené", "nedefinované", true},
+        {"nedefinované", "doporučené", true},    {"doporučené", "nedefinované", true},
         {"doporučené", "Moje nastavení", false}, {"Nedefinované", "doporučené", false},
         {"nedefinované ", "doporučené", false},
     };
@@ -177,15 +178,24 @@ TEST_F(MainWindowTest, EachWindowCommandShowsItsWindowOnceAndWritesItsVariableFi
         const char* window;
         bool focus;
     } commands[] = {
-        {"mnuKvarPreh", "frmKvarelyGrid", true},     {"mnuUkoly", "frmUkolyGrd", true},
-        {"mnuKvarTisk", "frmExportXls", false},      {"mnuHodnoceniPopis", "frmHodnoceni", true},
-        {"mnuHodnoceniVypocet", "frmHodnoceniV", true}, {"mnuStrediska", "frmStreGrid", true},
-        {"mnuCinnosti", "frmCinnGrid", true},        {"mnuSlozky", "frmSlozkyGrid", true},
-        {"mnuMonitoring", "frmMoniGrid", true},      {"mnuPredpisy", "frmPredpisyGrid", true},
-        {"mnuZdroje", "frmZdrojeGrid", true},        {"mnuDopady", "frmDopadyGrid", true},
-        {"mnuVlastNast", "frmNastaveni", true},      {"mnuDokumenty", "frmNastDoc", true},
-        {"mnuHranice", "frmHranice", true},          {"mnuSkupiny", "frmAdmiSkupina", true},
-        {"mnuUzivatele", "frmUzivatele", true},      {"mnuZmena", "frmChPassw", false},
+        {"mnuKvarPreh", "frmKvarelyGrid", true},
+        {"mnuUkoly", "frmUkolyGrd", true},
+        {"mnuKvarTisk", "frmExportXls", false},
+        {"mnuHodnoceniPopis", "frmHodnoceni", true},
+        {"mnuHodnoceniVypocet", "frmHodnoceniV", true},
+        {"mnuStrediska", "frmStreGrid", true},
+        {"mnuCinnosti", "frmCinnGrid", true},
+        {"mnuSlozky", "frmSlozkyGrid", true},
+        {"mnuMonitoring", "frmMoniGrid", true},
+        {"mnuPredpisy", "frmPredpisyGrid", true},
+        {"mnuZdroje", "frmZdrojeGrid", true},
+        {"mnuDopady", "frmDopadyGrid", true},
+        {"mnuVlastNast", "frmNastaveni", true},
+        {"mnuDokumenty", "frmNastDoc", true},
+        {"mnuHranice", "frmHranice", true},
+        {"mnuSkupiny", "frmAdmiSkupina", true},
+        {"mnuUzivatele", "frmUzivatele", true},
+        {"mnuZmena", "frmChPassw", false},
         {"mnuKvarty", "frmAbout", true},
     };
     for (const auto& c : commands)

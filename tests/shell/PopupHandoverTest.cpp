@@ -13,7 +13,8 @@ using test::ShellTest;
 class PopupHandoverTest : public ShellTest {
 protected:
     PopupHandoverTest() {
-        for (const PopupTarget& t : popupTargets()) standIn(QString::fromLatin1(t.editWindow), &(ctx.st.*t.akce));
+        for (const PopupTarget& t : popupTargets())
+            standIn(QString::fromLatin1(t.editWindow), &(ctx.st.*t.akce));
         Main(ctx);
     }
 };
@@ -27,7 +28,8 @@ TEST_F(PopupHandoverTest, EveryItemStoresItsLiteralAndShowsItsEditWindow) {
         MenuItem* popup = mainWindow()->popup(popupName);
         ASSERT_TRUE(popup) << t.popup;
         QStringList captions;
-        for (MenuItem* i : popup->items()) captions << i->caption();
+        for (MenuItem* i : popup->items())
+            captions << i->caption();
         EXPECT_EQ(captions, (QStringList{"&Nový", "-", "&Upravit", "&Vymazat", "&Zobrazit"}));
         for (const QString& literal : literals) {
             SCOPED_TRACE((popupName + QLatin1Char(' ') + literal).toStdString());

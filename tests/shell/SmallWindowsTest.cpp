@@ -84,7 +84,8 @@ TEST_F(SmallWindowsTest, CalendarPicksWriteTheTargetBoxAndItsDateOnly) {
         AppState& st = ctx.st;
         st.DatumTermin = st.DatumSplneno = st.DatumDilci = QDate(1999, 1, 1);
         for (const char* w : {"frmKvarely", "frmUkoly"})
-            for (MaskedDateBox* b : dateWindow(w)->findChildren<MaskedDateBox*>()) b->setText(kEmptyDateMask);
+            for (MaskedDateBox* b : dateWindow(w)->findChildren<MaskedDateBox*>())
+                b->setText(kEmptyDateMask);
         openCalendar(ctx, QString::fromLatin1(c.target), QStringLiteral("01.01.1999"), true);
         auto* calendar = ctx.forms.find<frmKalendar>(frmKalendar::kName);
         ASSERT_TRUE(calendar);
@@ -126,7 +127,7 @@ TEST_F(SmallWindowsTest, OpeningPresetsTheBoxsDateOrTodayWhenAPartIsZero) {
         bool todayWhenIncomplete;
         QDate expected;
     } cases[] = {
-        {"05.03.2002", true, QDate(2002, 3, 5)}, {"__.__.____", true, today}, {"05.03.____", true, today},
+        {"05.03.2002", true, QDate(2002, 3, 5)}, {"__.__.____", true, today},    {"05.03.____", true, today},
         {"__.__.____", false, QDate()},          {"31.02.2002", false, QDate()},
     };
     for (const auto& c : cases) {
@@ -142,9 +143,15 @@ TEST_F(SmallWindowsTest, TheCalendarHoldsOnlyRealDatesAndTheDateCheckSeesEveryOt
         int16_t day, month, year;
         QDate held;
     } parts[] = {
-        {5, 3, 2002, QDate(2002, 3, 5)}, {29, 2, 2000, QDate(2000, 2, 29)}, {0, 0, 0, QDate()},
-        {31, 2, 2002, QDate()},          {29, 2, 1900, QDate()},            {5, 13, 2002, QDate()},
-        {0, 3, 2002, QDate()},           {1, 1, 1752, QDate()},            {5, 3, 0, QDate()},
+        {5, 3, 2002, QDate(2002, 3, 5)},
+        {29, 2, 2000, QDate(2000, 2, 29)},
+        {0, 0, 0, QDate()},
+        {31, 2, 2002, QDate()},
+        {29, 2, 1900, QDate()},
+        {5, 13, 2002, QDate()},
+        {0, 3, 2002, QDate()},
+        {1, 1, 1752, QDate()},
+        {5, 3, 0, QDate()},
     };
     Form form(QStringLiteral("frmKalendar"));
     MonthCalendar cal(&form, QStringLiteral("cldDatum"));
@@ -165,8 +172,9 @@ TEST_F(SmallWindowsTest, TheCalendarHoldsOnlyRealDatesAndTheDateCheckSeesEveryOt
         bool valid;
         QDate date;
     } boxes[] = {
-        {"05.03.2002", true, QDate(2002, 3, 5)}, {"__.__.____", true, QDate()}, {"5_.03.2002", true, QDate(2002, 3, 5)},
-        {"31.02.2002", false, QDate()},          {"05.03.02__", false, QDate()}, {"05.__.2002", false, QDate()},
+        {"05.03.2002", true, QDate(2002, 3, 5)}, {"__.__.____", true, QDate()},
+        {"5_.03.2002", true, QDate(2002, 3, 5)}, {"31.02.2002", false, QDate()},
+        {"05.03.02__", false, QDate()},          {"05.__.2002", false, QDate()},
     };
     for (const auto& b : boxes) {
         const DateBoxCheck check = checkDateBoxText(QString::fromLatin1(b.text));
@@ -189,8 +197,10 @@ TEST_F(SmallWindowsTest, DocumentsOkTakesTheOpenFolderAndStoresItOnlyWhenChanged
     const struct {
         QString stored;
         bool written;
-    } cases[] = {{docs, false}, {QStringLiteral("  ") + docs + QStringLiteral(" "), false},
-                 {docs.toUpper(), true}, {QString(), true}};
+    } cases[] = {{docs, false},
+                 {QStringLiteral("  ") + docs + QStringLiteral(" "), false},
+                 {docs.toUpper(), true},
+                 {QString(), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
         settings.MemorySettingsStore::write(keys::dokumenty, c.stored);
@@ -206,9 +216,9 @@ TEST_F(SmallWindowsTest, DocumentsOkTakesTheOpenFolderAndStoresItOnlyWhenChanged
     // A folder only highlighted is not taken; the folder opened is.
     window = openDocuments();
     const auto& entries = window->dirDoc.entries();
-    const int sub = int(std::find_if(entries.begin(), entries.end(),
-                                     [&](const FolderList::Entry& e) { return e.path == other; }) -
-                        entries.begin());
+    const int sub =
+        int(std::find_if(entries.begin(), entries.end(), [&](const FolderList::Entry& e) { return e.path == other; }) -
+            entries.begin());
     ASSERT_LT(sub, entries.size());
     window->dirDoc.userHighlight(sub);
     EXPECT_EQ(window->dirDoc.path(), docs);

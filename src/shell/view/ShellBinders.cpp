@@ -32,7 +32,8 @@ void bind(FolderList& c, QListWidget* w) {
     auto apply = [&c, w, shown] {
         const QSignalBlocker block(w);
         QStringList paths;
-        for (const FolderList::Entry& e : c.entries()) paths << e.path;
+        for (const FolderList::Entry& e : c.entries())
+            paths << e.path;
         if (paths != *shown) {
             *shown = paths;
             w->clear();

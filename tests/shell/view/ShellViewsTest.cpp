@@ -15,6 +15,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -30,7 +31,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <gtest/gtest.h>
 
 namespace zrv {
 namespace {
