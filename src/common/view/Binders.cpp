@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,9 +37,13 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (!control_) return false;
+        if (!control_ || (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)) return false;
+        // Focus moves between controls of the window only: another window
+        // becoming active (a message box, the calendar) or a popup is no loss.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         if (e->type() == QEvent::FocusIn) control_->userGotFocus();
-        if (e->type() == QEvent::FocusOut) control_->userLostFocus();
+        else control_->userLostFocus();
         return false;
     }
 

@@ -5,6 +5,8 @@
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,6 +87,24 @@ TEST(BindersTest, MenusAndStatusBarFollowTheirModels) {
     bind(stb, &qsb);
     stb.setPanelText(2, QStringLiteral("Aktuální nastavení"));
     EXPECT_EQ(qsb.findChild<QLabel*>(QStringLiteral("stbTest_panel2"))->text(), "Aktuální nastavení");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BindersTest, LostFocusIsReportedOnlyForAMoveWithinTheWindow) {
+    Form form(QStringLiteral("frmTest"));
+    TextBox box(&form, QStringLiteral("txtDatum"));
+    int lost = 0;
+    box.onLostFocus = [&] { ++lost; };
+    QLineEdit edit;
+    bind(box, &edit);
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::TabFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(&edit, &out);
+    }
+    EXPECT_EQ(lost, 1);
 }
 
 }  // namespace

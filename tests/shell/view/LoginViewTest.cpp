@@ -86,7 +86,10 @@ TEST_F(LoginViewTest, ChooseTheNewFileLogInAndSeeTheFullMenus) {
             messageText = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        fd->selectFile(dir.path(QStringLiteral("nova")));
+        // Typed into the name box: selectFile() races the folder's loading.
+        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(dir.path(QStringLiteral("nova")));
         static_cast<QDialog*>(fd)->accept();  // as the dialog's Open button does
     });
     action("mnuDatabaze")->trigger();
