@@ -1,5 +1,5 @@
 // Registers the seven list windows and seven edit windows of the code lists
-// under their documented names.
+// under their window names.
 #pragma once
 
 namespace zrv {

@@ -1,5 +1,5 @@
 // The process-wide state: every variable that the windows share, under its
-// documented name and with its value at program start (empty, 0, false).
+// established name and with its value at program start (empty, 0, false).
 #pragma once
 
 #include <QDate>

@@ -7,7 +7,7 @@ namespace zrv {
 
 class Database;
 
-// Inserts the rows, one statement per row in their documented order; a row
+// Inserts the rows, one statement per row in their fixed order; a row
 // that cannot be stored throws DbError. The caller binds them in a transaction.
 void writeSeedRows(Database& db);
 

@@ -13,7 +13,7 @@ namespace {
 
 using schema::FieldType;
 
-// The documented layout, tables in the order of creation. Per field: name,
+// The expected layout, tables in the order of creation. Per field: name,
 // type (B Boolean, I Integer, L Long, S Single, D Date, T<size> Text, M Memo),
 // "z" where the empty text is allowed, "!" where the field is required.
 // kvarely.zdroje and hodnoceni1..10 are as wide as the texts they copy, and
@@ -79,7 +79,7 @@ QString describe(const schema::Field& f) {
 
 std::unique_ptr<Database> openFile(const QString& path) { return Database::open(path, defaultDatabasePassword()); }
 
-TEST(Schema, DefinitionIsTheDocumentedLayout) {
+TEST(Schema, DefinitionIsTheExpectedLayout) {
     const auto& tables = schema::tables();
     ASSERT_EQ(tables.size(), qsizetype(kLayout.size()));
     int fields = 0;
@@ -118,7 +118,7 @@ TEST(Schema, NewFileHoldsTheTablesInOrderWithTheirColumnsAndNoIndex) {
         EXPECT_EQ(columns, expected) << name.toStdString();
     }
     EXPECT_EQ(db->scalar("select count(*) from sqlite_master where type <> 'table'").toInt(), 0);
-    // select * returns the columns in the documented order.
+    // select * returns the columns in the defined order.
     const Rows all = db->query("select * from kvarely");
     EXPECT_EQ(all.columns().at(9), "cil");
     EXPECT_EQ(all.columns().at(29), "id");

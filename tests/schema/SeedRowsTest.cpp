@@ -18,7 +18,7 @@ QStringList row(const Rows& rows, int r) {
     return values;
 }
 
-TEST(SeedRows, EachTableHoldsItsDocumentedNumberOfRows) {
+TEST(SeedRows, EachTableHoldsItsSeedRowCount) {
     auto db = openFile();
     const std::map<QString, int> counts = {{"kvarnastaveni", 1}, {"hodnoceni", 70}, {"nastavenih", 70},
                                            {"nastaveniv", 5},    {"vypocet", 5},    {"uzivatele", 2},

@@ -93,7 +93,7 @@ void GridView::followCurrent() {
 }
 
 void GridView::mousePressEvent(QMouseEvent* e) {
-    // The documented grids keep their current row on a right click.
+    // Our grids keep their current row on a right click.
     if (e->button() == Qt::RightButton) {
         e->accept();
         return;
