@@ -1,6 +1,6 @@
 #include "codelists/CodeListGridForm.h"
 
-#include "codelists/CodeListRights.h"
+#include "security/CurrentRights.h"
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "codelists/CodeListSave.h"
 
-#include "codelists/CodeListRights.h"
-#include "codelists/RowFailureMessage.h"
+#include "security/CurrentRights.h"
+#include "common/RowFailureMessage.h"
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"

@@ -62,9 +62,7 @@ void FormRegistry::showModal(const QString& name) {
     Form* prevChild = activeChild_;
     Form* form = load(name, true);
     if (!form) return;
-    ++modalDepth_;
     dialogs_.showModal(*form);
-    --modalDepth_;
     if (find(name) == form) unload(form);
     // Back from our own modal window: the windows active before are
     // activated again.

@@ -76,7 +76,6 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;  // in order of loading
     Form* activeChild_ = nullptr;
     Form* activeTop_ = nullptr;
-    int modalDepth_ = 0;
     bool programEndRequested_ = false;
 };
 

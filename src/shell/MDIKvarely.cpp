@@ -55,13 +55,13 @@ void MDIKvarely::buildPopups() {
         new MenuItem(this, base + QStringLiteral("Vymazat"), QStringLiteral("&Vymazat"), p);
         new MenuItem(this, base + QStringLiteral("Zobrazit"), QStringLiteral("&Zobrazit"), p);
         menuBar_.push_back(p);
+        popups_.push_back(p);
     }
 }
 
 MenuItem* MDIKvarely::popup(const QString& name) const {
-    for (MenuItem* m : menuBar_)
-        if (m->objectName() == name && !m->parentMenu() && m->items().size() == 5 && name.endsWith(QLatin1String("Grd")))
-            return m;
+    for (MenuItem* m : popups_)
+        if (m->objectName() == name) return m;
     return nullptr;
 }
 

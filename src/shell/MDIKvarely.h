@@ -86,6 +86,7 @@ private:
 
     Context& ctx_;
     QVector<MenuItem*> menuBar_;
+    QVector<MenuItem*> popups_;
 };
 
 }  // namespace zrv

@@ -1,4 +1,4 @@
-#include "codelists/CodeListRights.h"
+#include "security/CurrentRights.h"
 
 #include "common/AppState.h"
 #include "common/Text.h"

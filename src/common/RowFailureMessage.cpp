@@ -1,4 +1,4 @@
-#include "codelists/RowFailureMessage.h"
+#include "common/RowFailureMessage.h"
 
 #include "common/Dialogs.h"
 

@@ -1,5 +1,5 @@
-// The logged-in user's right to a code list, read afresh from the group's
-// rights string when a command runs.
+// The logged-in user's right at one position of the rights string, read
+// afresh from the group's rights string when a command runs.
 #pragma once
 
 namespace zrv {
