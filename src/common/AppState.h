@@ -2,6 +2,8 @@
 // established name and with its value at program start (empty, 0, false).
 #pragma once
 
+#include "common/SharedTables.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -52,7 +54,7 @@ struct AppState {
     QString RezimNastaveni;  // "vlastni" or "doporucene"
 
     // Overview of kvarely.
-    QString PrehledFiltr;
+    KvarelFilter PrehledFiltr;  // a fixed choice, never SQL text
     QString PrehledTrideni;
     bool PrehledVzestupne = false;
     bool PrehledRadekAktivni = false;

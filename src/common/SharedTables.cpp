@@ -32,15 +32,39 @@ QString fieldForCaption(const QString& caption) {
 }
 
 std::span<const FilterChoice> filterChoices() {
-    // Booleans are stored as -1 (true) and 0 (false).
+    using C = KvarelFilter::Choice;
     static const std::array<FilterChoice, 5> table{{
-        {QStringLiteral("Vše"), QString()},
-        {QStringLiteral("Splněné kvarely"), QStringLiteral("where splneno is not null")},
-        {QStringLiteral("Významné kvarely"), QStringLiteral("where vazba=-1 or klasifikace>=?")},
-        {QStringLiteral("Programy"), QStringLiteral("where cil<>''")},
-        {QStringLiteral("Vazba"), QStringLiteral("where vazba=-1")},
+        {QStringLiteral("Vše"), C::Vse},
+        {QStringLiteral("Splněné kvarely"), C::Splnene},
+        {QStringLiteral("Významné kvarely"), C::Vyznamne},
+        {QStringLiteral("Programy"), C::Programy},
+        {QStringLiteral("Vazba"), C::Vazba},
     }};
     return table;
+}
+
+QString KvarelFilter::whereClause() const {
+    // Booleans are stored as -1 (true) and 0 (false).
+    switch (choice) {
+        case Choice::Vse: return QString();
+        case Choice::Splnene: return QStringLiteral("where splneno is not null");
+        case Choice::Vyznamne: return QStringLiteral("where vazba=-1 or klasifikace>=?");
+        case Choice::Programy: return QStringLiteral("where cil<>''");
+        case Choice::Vazba: return QStringLiteral("where vazba=-1");
+    }
+    return QString();
+}
+
+QVector<QVariant> KvarelFilter::params() const {
+    if (choice == Choice::Vyznamne) return {QVariant(int(hranice))};
+    return {};
+}
+
+std::optional<KvarelFilter> KvarelFilter::fromCaption(const QString& text, int16_t hranice) {
+    if (text.isEmpty()) return KvarelFilter{};
+    for (const auto& c : filterChoices())
+        if (c.caption == text) return KvarelFilter{c.choice, c.choice == Choice::Vyznamne ? hranice : int16_t(0)};
+    return std::nullopt;
 }
 
 }  // namespace zrv

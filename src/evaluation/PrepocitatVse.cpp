@@ -1,0 +1,9 @@
+#include "evaluation/PrepocitatVse.h"
+
+#include "common/Database.h"
+
+namespace zrv {
+
+void PrepocitatVse(Database&) {}
+
+}  // namespace zrv
