@@ -5,12 +5,14 @@
 namespace zrv {
 
 QString defaultDatabasePassword() { return QStringLiteral("kobrat738"); }
+QString defaultFactoryLogin() { return QStringLiteral("mlynice"); }
 
 static const QString kOrganisation = QStringLiteral("Zrv");
 static const QString kApplication = QStringLiteral("Zrv");
 static const QString kSection = QStringLiteral("Volby");
 // Key of the database password, outside the section of the six values.
 static const QString kPasswordKey = QStringLiteral("Databaze/heslo");
+static const QString kFactoryLoginKey = QStringLiteral("Spravce/login");
 
 QString QtSettingsStore::read(const QString& name) const {
     QSettings s(kOrganisation, kApplication);
@@ -29,6 +31,15 @@ void QtSettingsStore::write(const QString& name, const QString& value) {
 QString QtSettingsStore::databasePassword() const {
     QSettings s(kOrganisation, kApplication);
     return s.value(kPasswordKey, defaultDatabasePassword()).toString();
+}
+
+}  // namespace zrv
+
+namespace zrv {
+
+QString QtSettingsStore::factoryLogin() const {
+    QSettings s(kOrganisation, kApplication);
+    return s.value(kFactoryLoginKey, defaultFactoryLogin()).toString();
 }
 
 }  // namespace zrv

@@ -24,11 +24,15 @@ public:
     virtual void write(const QString& name, const QString& value) = 0;
     // The password of the database files; outside "Volby", never shown.
     virtual QString databasePassword() const = 0;
+    // The factory login: the one login that may save the recommended setting
+    // and the reserved layout "default"; outside "Volby".
+    virtual QString factoryLogin() const = 0;
 };
 
 // The password that files of this program are created and opened with when
 // no other is configured.
 QString defaultDatabasePassword();
+QString defaultFactoryLogin();
 
 // Settings kept in memory, for tests.
 class MemorySettingsStore : public SettingsStore {
@@ -37,11 +41,14 @@ public:
     void write(const QString& name, const QString& value) override { values_[name] = value; }
     QString databasePassword() const override { return password_; }
     void setDatabasePassword(const QString& p) { password_ = p; }
+    QString factoryLogin() const override { return factoryLogin_; }
+    void setFactoryLogin(const QString& l) { factoryLogin_ = l; }
     const QMap<QString, QString>& values() const { return values_; }
 
 private:
     QMap<QString, QString> values_;
     QString password_ = defaultDatabasePassword();
+    QString factoryLogin_ = defaultFactoryLogin();
 };
 
 // Settings kept by QSettings (organisation "Zrv", group "Volby"); every
@@ -51,6 +58,7 @@ public:
     QString read(const QString& name) const override;
     void write(const QString& name, const QString& value) override;
     QString databasePassword() const override;
+    QString factoryLogin() const override;
 };
 
 }  // namespace zrv
