@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Dialogs.h"
 #include "schema/VytvoreniDatabaze.h"
+#include "settings/frmNastaveni.h"
 #include "shell/Help.h"
 #include "shell/MDIKvarely.h"
 
@@ -18,14 +19,14 @@ struct WindowCommand {
     // False: the window is shown without being made the active one.
     bool focus;
     // Written before the window is shown; null for none.
-    void (*prepare)(AppState&);
+    void (*prepare)(Context&);
 };
 
 const WindowCommand kWindowCommands[] = {
     {&MDIKvarely::mnuKvarPreh, "frmKvarelyGrid", true, nullptr},
     {&MDIKvarely::mnuUkoly, "frmUkolyGrd", true, nullptr},
     // A Storno left from an earlier export must not stop the next one.
-    {&MDIKvarely::mnuKvarTisk, "frmExportXls", false, [](AppState& st) { st.ExportStorno = false; }},
+    {&MDIKvarely::mnuKvarTisk, "frmExportXls", false, [](Context& ctx) { ctx.st.ExportStorno = false; }},
     {&MDIKvarely::mnuHodnoceniPopis, "frmHodnoceni", true, nullptr},
     {&MDIKvarely::mnuHodnoceniVypocet, "frmHodnoceniV", true, nullptr},
     {&MDIKvarely::mnuStrediska, "frmStreGrid", true, nullptr},
@@ -36,9 +37,9 @@ const WindowCommand kWindowCommands[] = {
     {&MDIKvarely::mnuZdroje, "frmZdrojeGrid", true, nullptr},
     {&MDIKvarely::mnuDopady, "frmDopadyGrid", true, nullptr},
     {&MDIKvarely::mnuVlastNast, "frmNastaveni", true,
-     [](AppState& st) { st.RezimNastaveni = QStringLiteral("vlastni"); }},
+     [](Context& ctx) { prepareSettingsWindow(ctx, QStringLiteral("vlastni")); }},
     {&MDIKvarely::mnuDopoNast, "frmNastaveni", true,
-     [](AppState& st) { st.RezimNastaveni = QStringLiteral("doporucene"); }},
+     [](Context& ctx) { prepareSettingsWindow(ctx, QStringLiteral("doporucene")); }},
     {&MDIKvarely::mnuDokumenty, "frmNastDoc", true, nullptr},
     {&MDIKvarely::mnuHranice, "frmHranice", true, nullptr},
     {&MDIKvarely::mnuSkupiny, "frmAdmiSkupina", true, nullptr},
@@ -75,7 +76,7 @@ void wireMenuCommands(MDIKvarely& main, Context& ctx) {
         MenuItem& item = main.*c.item;
         item.onClick = [&item, &ctx, c] {
             if (!commandAllowed(item)) return;
-            if (c.prepare) c.prepare(ctx.st);
+            if (c.prepare) c.prepare(ctx);
             runCommand(ctx, [&ctx, c] { ctx.forms.show(QString::fromLatin1(c.window), c.focus); });
         };
     }

@@ -1,0 +1,284 @@
+#include "settings/frmNastaveni.h"
+
+#include "common/Context.h"
+#include "common/Database.h"
+#include "common/Dialogs.h"
+#include "common/SettingsStore.h"
+#include "evaluation/PrepocitatVse.h"
+#include "security/CurrentRights.h"
+#include "settings/SettingNameDialogs.h"
+#include "shell/Help.h"
+#include "shell/Startup.h"
+
+namespace zrv {
+
+namespace {
+
+const QString kVlastni = QStringLiteral("vlastni");
+const QString kDoporucene = QStringLiteral("doporucene");
+const QString kDoporuceneName = QStringLiteral("doporučené");
+const QString kNedefinovane = QStringLiteral("nedefinované");
+
+// Rights string positions of the two menu items.
+constexpr int kOwnRight = 60;
+constexpr int kRecommendedRight = 61;
+
+const QString kNoCodeLists = QStringLiteral("V tomto nastavení nebyly číselníky uloženy !");
+const QString kNoEvaluation = QStringLiteral("V tomto nastavení nebylo hodnoceni uloženo !");
+
+// What a restore may take of a setting: the two tests, and in the
+// recommended mode the lists of which no row was ever saved.
+struct RestoreTests {
+    bool listsAllowed = true;
+    bool evaluationAllowed = true;
+    std::array<bool, 7> listMissing{};
+
+    bool operator==(const RestoreTests&) const = default;
+};
+
+RestoreTests runTests(Database& db, const QString& kind, const QString& name, bool allLists,
+                      const SettingParts& parts) {
+    RestoreTests t;
+    if (allLists && !hasCodeListRows(db, kind, name)) t.listsAllowed = false;
+    // An evaluation comes back only whole: 70 scale rows and 5 slots with one
+    // active, else the scales would lose types or every kvarel its value.
+    if (parts.evaluation && !(hasEvaluationRows(db, kind, name) && hasCompleteEvaluation(db, kind, name)))
+        t.evaluationAllowed = false;
+    // A recommended list that was never saved would be emptied for good.
+    if (kind == kRecommendedKind)
+        for (int i = 0; i < 7; ++i)
+            t.listMissing[i] = parts.lists[i] && !hasListRows(db, kind, name, i);
+    return t;
+}
+
+// The messages of the refusals the tests made, code lists first.
+void showRefusals(Dialogs& dialogs, const RestoreTests& t, bool allLists, bool evaluation) {
+    if (allLists && !t.listsAllowed) dialogs.inform(kNoCodeLists);
+    if (evaluation && !t.evaluationAllowed) dialogs.inform(kNoEvaluation);
+    QStringList missing;
+    for (int i = 0; i < 7; ++i)
+        if (t.listMissing[i]) missing << savedLists()[i].caption;
+    if (!missing.isEmpty())
+        dialogs.inform(QStringLiteral("V doporučeném nastavení nejsou uloženy tyto číselníky: ") +
+                           missing.join(QStringLiteral(", ")) + QStringLiteral(". Zůstávají beze změny."),
+                       QString(), Icon::Exclamation);
+}
+
+}  // namespace
+
+frmNastaveni::frmNastaveni(Context& ctx) : Form(kName), ctx_(ctx) {
+    chkCiselnikyVse.setCaption(QStringLiteral("Číselníky"));
+    const auto boxes = listBoxes();
+    for (int i = 0; i < 7; ++i)
+        boxes[i]->setCaption(savedLists()[i].caption);
+    chkHodnoceni.setCaption(QStringLiteral("Hodnocení"));
+    cmdVymaz.setCaption(QStringLiteral("Vymazat vlastní nastavení"));
+    cmdUlozit.setCaption(QStringLiteral("Uložit"));
+    cmdObnovit.setCaption(QStringLiteral("Obnovit"));
+    cmdStorno.setCaption(QStringLiteral("Storno"));
+    cmdUlozit.setEnabled(false);
+    for (CheckBox* c : boxes)
+        c->onClick = [this] { ChkPristup(); };
+    chkCiselnikyVse.onClick = [this] { ChkPristup(); };
+    chkHodnoceni.onClick = [this] { ChkPristup(); };
+    cmdVymaz.onClick = [this] { cmdVymaz_Click(); };
+    cmdUlozit.onClick = [this] { cmdUlozit_Click(); };
+    cmdObnovit.onClick = [this] { cmdObnovit_Click(); };
+    cmdStorno.onClick = [this] { cmdStorno_Click(); };
+}
+
+std::array<CheckBox*, 7> frmNastaveni::listBoxes() {
+    return {&chkStrediska, &chkCinnosti, &chkSlozky, &chkMonitoring, &chkPredpisy, &chkZdroje, &chkDopady};
+}
+
+bool frmNastaveni::recommendedMode() const { return ctx_.st.RezimNastaveni == kDoporucene; }
+
+bool frmNastaveni::isFactoryLogin() const { return ctx_.st.AktUzivatel == ctx_.settings.factoryLogin(); }
+
+int frmNastaveni::helpTopic() const { return own_ ? kHelpOwnSettings : kHelpRecommendedSetting; }
+
+void frmNastaveni::load() {
+    setSize(4515, 3810);
+    fraCiselniky.setVisible(false);
+    fraCiselnikyVse.setVisible(false);
+    own_ = ctx_.st.RezimNastaveni == kVlastni;
+    if (own_) {
+        setCaption(QStringLiteral("Vlastní nastavení"));
+        fraCiselnikyVse.setVisible(true);
+        cmdUlozit.setEnabled(false);
+        cmdObnovit.setEnabled(false);
+    } else {
+        setCaption(QStringLiteral("Doporučené nastavení"));
+        fraCiselniky.setVisible(true);
+        cmdObnovit.setEnabled(false);
+        cmdVymaz.setVisible(false);
+    }
+    if (isFactoryLogin() && recommendedMode()) cmdUlozit.setEnabled(true);
+}
+
+void frmNastaveni::ChkPristup() {
+    if (ctx_.st.RezimNastaveni == kVlastni) {
+        const bool any = chkCiselnikyVse.checked() || chkHodnoceni.checked();
+        cmdUlozit.setEnabled(any);
+        cmdObnovit.setEnabled(any);
+        return;
+    }
+    bool any = chkHodnoceni.checked();
+    for (CheckBox* c : listBoxes())
+        any = any || c->checked();
+    cmdUlozit.setEnabled(any && isFactoryLogin());
+    cmdObnovit.setEnabled(any);
+}
+
+bool frmNastaveni::allowed(int rightPosition) {
+    bool ok = false;
+    try {
+        ok = hasRight(ctx_.st, rightPosition);
+    } catch (const DbError&) {
+    }
+    if (!ok) ctx_.dialogs.inform(QStringLiteral("Nemáte oprávnění k této akci !"), caption(), Icon::Exclamation);
+    return ok;
+}
+
+SettingParts frmNastaveni::chosenParts() {
+    SettingParts p;
+    const auto boxes = listBoxes();
+    for (int i = 0; i < 7; ++i)
+        p.lists[i] = boxes[i]->checked() || chkCiselnikyVse.checked();
+    p.evaluation = chkHodnoceni.checked();
+    return p;
+}
+
+void frmNastaveni::fail(const QString& what, const QString& reason) {
+    ctx_.dialogs.message({what + QStringLiteral(" Nic nebylo změněno.\n") + reason, caption(), Icon::Critical,
+                          Buttons::Ok, std::nullopt});
+}
+
+void frmNastaveni::cmdUlozit_Click() {
+    const bool recommended = recommendedMode();
+    if (!allowed(recommended ? kRecommendedRight : kOwnRight)) return;
+    if (recommended && !isFactoryLogin()) return;
+    AppState& st = ctx_.st;
+    st.NazevNastaveni.clear();
+    const QString kind = recommended ? kRecommendedKind : kOwnKind;
+    if (!recommended) {
+        ctx_.forms.showModal(frmNastaveniNazev::kName);
+        if (st.NazevNastaveni.isEmpty()) return;
+    }
+    const SettingParts parts = chosenParts();
+    try {
+        Database::Transaction t(*st.db);
+        // Another copy may have taken the name while the dialog was open.
+        if (!recommended && settingNameUsed(*st.db, st.NazevNastaveni)) {
+            ctx_.dialogs.inform(QStringLiteral("Jméno nastavení již existuje !!!"));
+            return;
+        }
+        writeSetting(*st.db, kind, st.NazevNastaveni, parts);
+        t.commit();
+    } catch (const DbError& e) {
+        fail(QStringLiteral("Nastavení se nepodařilo uložit."), e.message());
+        return;
+    }
+    if (!recommended && chkCiselnikyVse.checked()) st.NastCis = st.NazevNastaveni;
+    if (!recommended && chkHodnoceni.checked()) st.NastHod = st.NazevNastaveni;
+    ObnovStavNastaveni(ctx_);
+    close();
+}
+
+void frmNastaveni::cmdObnovit_Click() {
+    const bool recommended = recommendedMode();
+    if (!allowed(recommended ? kRecommendedRight : kOwnRight)) return;
+    AppState& st = ctx_.st;
+    const QString kind = recommended ? kRecommendedKind : kOwnKind;
+    QString name;
+    if (!recommended) {
+        ctx_.forms.showModal(frmNastaveniVyber::kName);
+        name = st.NazevNastaveni;
+        if (name.isEmpty()) return;
+    }
+    const bool allLists = chkCiselnikyVse.checked();
+    const SettingParts parts = chosenParts();
+
+    RestoreTests tests;
+    try {
+        tests = runTests(*st.db, kind, name, allLists, parts);
+    } catch (const DbError& e) {
+        fail(QStringLiteral("Nastavení se nepodařilo obnovit."), e.message());
+        return;
+    }
+    showRefusals(ctx_.dialogs, tests, allLists, parts.evaluation);
+
+    int restoredLists = 0;
+    RestoreTests late;
+    try {
+        Database::Transaction t(*st.db);
+        // No lock was held while the messages waited: test again, and take
+        // only what both tests allowed.
+        late = runTests(*st.db, kind, name, allLists, parts);
+        for (int i = 0; i < 7; ++i) {
+            if (!parts.lists[i] || !tests.listsAllowed || !late.listsAllowed) continue;
+            if (tests.listMissing[i] || late.listMissing[i]) continue;
+            restoreList(*st.db, kind, name, i);
+            ++restoredLists;
+        }
+        if (parts.evaluation && tests.evaluationAllowed && late.evaluationAllowed)
+            restoreEvaluation(*st.db, kind, name);
+        PrepocitatVse(*st.db);
+        t.commit();
+    } catch (const std::exception& e) {
+        fail(QStringLiteral("Nastavení se nepodařilo obnovit."), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (late != tests) {
+        RestoreTests changed;
+        changed.listsAllowed = late.listsAllowed || !tests.listsAllowed;
+        changed.evaluationAllowed = late.evaluationAllowed || !tests.evaluationAllowed;
+        for (int i = 0; i < 7; ++i)
+            changed.listMissing[i] = late.listMissing[i] && !tests.listMissing[i];
+        showRefusals(ctx_.dialogs, changed, allLists, parts.evaluation);
+    }
+    const bool listsTaken = tests.listsAllowed && late.listsAllowed;
+    const bool evaluationTaken = parts.evaluation && tests.evaluationAllowed && late.evaluationAllowed;
+    if (recommended) {
+        if (restoredLists == 7)
+            st.NastCis = kDoporuceneName;
+        else if (restoredLists > 0)
+            st.NastCis = kNedefinovane;
+        if (evaluationTaken) st.NastHod = kDoporuceneName;
+    } else {
+        if (allLists && listsTaken) st.NastCis = name;
+        if (evaluationTaken) st.NastHod = name;
+    }
+    ObnovStavNastaveni(ctx_);
+    close();
+}
+
+void frmNastaveni::cmdVymaz_Click() {
+    if (!allowed(kOwnRight)) return;
+    ctx_.forms.showModal(frmNastaveniVyber::kName);
+    const QString name = ctx_.st.NazevNastaveni;
+    if (name.isEmpty()) return;
+    try {
+        Database::Transaction t(*ctx_.st.db);
+        deleteSetting(*ctx_.st.db, name);
+        t.commit();
+    } catch (const DbError& e) {
+        fail(QStringLiteral("Nastavení se nepodařilo vymazat."), e.message());
+    }
+}
+
+void frmNastaveni::cmdStorno_Click() { close(); }
+
+void prepareSettingsWindow(Context& ctx, const QString& mode) {
+    if (auto* w = ctx.forms.find<frmNastaveni>(frmNastaveni::kName))
+        if (w->ownMode() != (mode == kVlastni)) ctx.forms.unload(w);
+    ctx.st.RezimNastaveni = mode;
+}
+
+void registerSettingsForms(Context& ctx) {
+    ctx.forms.registerForm(frmNastaveni::kName, [&ctx] { return std::make_unique<frmNastaveni>(ctx); });
+    ctx.forms.registerForm(frmNastaveniNazev::kName, [&ctx] { return std::make_unique<frmNastaveniNazev>(ctx); });
+    ctx.forms.registerForm(frmNastaveniVyber::kName, [&ctx] { return std::make_unique<frmNastaveniVyber>(ctx); });
+}
+
+}  // namespace zrv
