@@ -17,6 +17,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zrv {
 
 namespace {
@@ -72,6 +74,10 @@ public:
         bind(form.cmdVymaz, vymaz);
         vymaz->setAutoDefault(false);
         place(vymaz, 960, 2160, 2415, 375);
+        // Centred where it stands, wide enough for its caption in our font.
+        const int need = vymaz->sizeHint().width() + twipsToPixels(120, vymaz);
+        if (need > vymaz->width())
+            vymaz->setGeometry(vymaz->geometry().center().x() - need / 2, vymaz->y(), need, vymaz->height());
         place(boldButton(form.cmdUlozit, this), 120, 2760, 1215, 495);
         place(boldButton(form.cmdObnovit, this), 1560, 2760, 1215, 495);
         place(boldButton(form.cmdStorno, this), 3000, 2760, 1215, 495);
@@ -98,8 +104,17 @@ void nameDialog(QWidget* view, const Form& form, Control& fra, Label& lbl, Butto
     f.setBold(true);
     label->setFont(f);
     place(label, 360, 360, 1695, 255);
+    // Our bold font is wider than the one the sizes were made for: the label
+    // shows its whole text and the name control yields the room.
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     nameControl->setParent(box);
     place(nameControl, left, 360, width, height);
+    const int gap = twipsToPixels(60, view);
+    if (nameControl->x() < label->geometry().right() + gap) {
+        const int right = nameControl->geometry().right();
+        nameControl->move(label->geometry().right() + gap, nameControl->y());
+        nameControl->resize(right - nameControl->x() + 1, nameControl->height());
+    }
     label->setBuddy(nameControl);
     // Neither button answers Enter or Esc.
     for (auto [button, x] : {std::pair{&ok, 3240}, std::pair{&storno, 4320}}) {
