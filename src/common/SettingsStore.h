@@ -24,11 +24,15 @@ public:
     virtual void write(const QString& name, const QString& value) = 0;
     // The password of the database files; outside "Volby", never shown.
     virtual QString databasePassword() const = 0;
+    // The password that the add-user dialog proposes; outside "Volby".
+    virtual QString newUserPassword() const = 0;
 };
 
 // The password that files of this program are created and opened with when
 // no other is configured.
 QString defaultDatabasePassword();
+// The password proposed for a new user when no other is configured.
+QString defaultNewUserPassword();
 
 // Settings kept in memory, for tests.
 class MemorySettingsStore : public SettingsStore {
@@ -37,11 +41,14 @@ public:
     void write(const QString& name, const QString& value) override { values_[name] = value; }
     QString databasePassword() const override { return password_; }
     void setDatabasePassword(const QString& p) { password_ = p; }
+    QString newUserPassword() const override { return newUserPassword_; }
+    void setNewUserPassword(const QString& p) { newUserPassword_ = p; }
     const QMap<QString, QString>& values() const { return values_; }
 
 private:
     QMap<QString, QString> values_;
     QString password_ = defaultDatabasePassword();
+    QString newUserPassword_ = defaultNewUserPassword();
 };
 
 // Settings kept by QSettings (organisation "Zrv", group "Volby"); every
@@ -51,6 +58,7 @@ public:
     QString read(const QString& name) const override;
     void write(const QString& name, const QString& value) override;
     QString databasePassword() const override;
+    QString newUserPassword() const override;
 };
 
 }  // namespace zrv

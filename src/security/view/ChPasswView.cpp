@@ -1,0 +1,52 @@
+#include "security/view/ChPasswView.h"
+
+#include "common/view/Binders.h"
+#include "security/frmChPassw.h"
+#include "security/view/AdminViewParts.h"
+#include "shell/view/ShellBinders.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zrv {
+
+ChPasswView::ChPasswView(frmChPassw& form) {
+    setObjectName(form.name());
+    auto* grid = new QGridLayout;
+    QWidget* previous = nullptr;
+    const std::pair<Label*, TextBox*> rows[] = {
+        {&form.lblOldPassw, &form.txtOldPassw},
+        {&form.lblNewPassw, &form.txtNewPassw},
+        {&form.lblNewPasswC, &form.txtNewPasswC},
+    };
+    int r = 0;
+    for (const auto& [label, box] : rows) {
+        auto* l = new QLabel(this);
+        bind(*label, l);
+        auto* edit = new QLineEdit(this);
+        bind(*box, edit);
+        l->setBuddy(edit);
+        grid->addWidget(l, r, 0);
+        grid->addWidget(edit, r, 1);
+        if (previous) setTabOrder(previous, edit);
+        previous = edit;
+        ++r;
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(buttonFor(form.cmdOk, this));
+    buttons->addWidget(buttonFor(form.cmdStorno, this));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    installDialogKeys(this, &form.cmdOk, nullptr);
+    followFocusWhenShown(this, form);
+    useFixedChildFrame(this, true);
+}
+
+}  // namespace zrv
