@@ -84,7 +84,7 @@ void bind(TextBox& c, QLineEdit* w) {
         w->setReadOnly(c.locked());
         w->setEchoMode(c.password() ? QLineEdit::Password : QLineEdit::Normal);
         // A password shows as "*", not as the style's bullet.
-        if (c.password()) w->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        if (c.password()) w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42 }"));
     });
     QObject::connect(w, &QLineEdit::textEdited, &c, [&c, w](const QString& t) {
         if (c.maxLength() > 0 && t.size() > c.maxLength() && t.size() > c.text().size()) {

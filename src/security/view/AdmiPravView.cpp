@@ -55,7 +55,8 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
 
     auto* options = frameFor(f.fraVolby, this);
     auto* columns = new QHBoxLayout(options);
-    auto column = [&columns] {
+    auto column = [&columns, options] {
+        if (columns->count() > 0) columns->addSpacing(twipsToPixels(240, options));
         auto* c = new QVBoxLayout;
         columns->addLayout(c);
         return c;

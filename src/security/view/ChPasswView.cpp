@@ -5,7 +5,6 @@
 #include "security/view/AdminViewParts.h"
 #include "shell/view/ShellBinders.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,32 +15,31 @@ namespace zrv {
 
 ChPasswView::ChPasswView(frmChPassw& form) {
     setObjectName(form.name());
-    auto* grid = new QGridLayout;
+    // Each label above its box, so that the boxes take the window's width.
+    auto* boxes = new QVBoxLayout;
     QWidget* previous = nullptr;
     const std::pair<Label*, TextBox*> rows[] = {
         {&form.lblOldPassw, &form.txtOldPassw},
         {&form.lblNewPassw, &form.txtNewPassw},
         {&form.lblNewPasswC, &form.txtNewPasswC},
     };
-    int r = 0;
     for (const auto& [label, box] : rows) {
         auto* l = new QLabel(this);
         bind(*label, l);
         auto* edit = new QLineEdit(this);
         bind(*box, edit);
         l->setBuddy(edit);
-        grid->addWidget(l, r, 0);
-        grid->addWidget(edit, r, 1);
+        boxes->addWidget(l);
+        boxes->addWidget(edit);
         if (previous) setTabOrder(previous, edit);
         previous = edit;
-        ++r;
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(buttonFor(form.cmdOk, this));
     buttons->addWidget(buttonFor(form.cmdStorno, this));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(boxes);
     layout->addStretch(1);
     layout->addLayout(buttons);
     installDialogKeys(this, &form.cmdOk, nullptr);

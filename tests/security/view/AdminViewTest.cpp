@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,25 +96,32 @@ protected:
         ASSERT_TRUE(b) << form << "." << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // The offscreen platform leaves no window active after a modal one.
+    void activateMain() {
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    }
     void logIn(const QString& login, const QString& password) {
         whenModal<QDialog>([login, password](QDialog* dialog) {
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName"));
             auto* pass = dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
             name->selectAll();
-            QTest::keyClicks(name, login);
-            QTest::keyClicks(pass, password);
+            typeText(name, login);
+            typeText(pass, password);
             QTest::keyClick(pass, Qt::Key_Return);
         });
         action("mnuPrihlaseni")->trigger();
         ASSERT_TRUE(ctx.st.Prihlasen);
         ASSERT_EQ(ctx.st.AktUzivatel, login);
+        activateMain();
     }
     // Saves a picture of the window when ZRV_SHOTS names a folder.
     void shoot(const char* form) {
         const QString folder = qEnvironmentVariable("ZRV_SHOTS");
         if (folder.isEmpty()) return;
-        if (QWidget* w = host.windowOf(ctx.forms.find(QLatin1String(form))))
-            w->grab().save(folder + QLatin1Char('/') + QLatin1String(form) + QStringLiteral(".png"));
+        QWidget* w = host.windowOf(ctx.forms.find(QLatin1String(form)));
+        ASSERT_TRUE(w) << form;
+        EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + QLatin1String(form) + QStringLiteral(".png"))) << form;
     }
     QString prava(const QString& group) {
         return ctx.st.db->scalar(QStringLiteral("SELECT prava FROM skupiny WHERE skupina = ?"), {group}).toString();
@@ -136,7 +144,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     click("frmAdmiSkupina", "cmdPridat");
     auto* name = widget<QLineEdit>("frmAdmiSkupinaAdd", "txtSkupina");
     ASSERT_TRUE(name);
-    QTRY_VERIFY(name->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 2000));
     typeText(name, QStringLiteral("Sklad č. 2"));
     shoot("frmAdmiSkupinaAdd");
     QString question;
@@ -161,6 +169,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     click("frmAdmiSkupina", "cmdStorno");
 
     // A user in it, the password typed over the proposed one.
+    activateMain();
     action("mnuUzivatele")->trigger();
     click("frmUzivatele", "cmdPridat");
     auto* login = widget<QLineEdit>("frmUzivateleAdd", "txtLogin");
@@ -169,7 +178,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     ASSERT_TRUE(login && password && group);
     EXPECT_EQ(password->text(), QStringLiteral("kolibrik"));
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    QTRY_VERIFY(login->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login->hasFocus(); }, 2000));
     typeText(login, QStringLiteral("skladník"));
     password->selectAll();
     typeText(password, QStringLiteral("pes12"));
@@ -184,6 +193,11 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     shoot("frmUzivateleAdd");
     click("frmUzivateleAdd", "cmdUlozit");
     EXPECT_FALSE(ctx.forms.isLoaded(QStringLiteral("frmUzivateleAdd")));
+    // Active again, the users window lists the new user.
+    auto* list = widget<QListWidget>("frmUzivatele", "lstUsers");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->count() == 3; }, 2000));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("skladník (Sklad č. 2)"));
     shoot("frmUzivatele");
     click("frmUzivatele", "cmdStorno");
 
@@ -200,7 +214,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     auto* fresh = widget<QLineEdit>("frmChPassw", "txtNewPassw");
     auto* confirm = widget<QLineEdit>("frmChPassw", "txtNewPasswC");
     ASSERT_TRUE(old && fresh && confirm);
-    QTRY_VERIFY(old->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return old->hasFocus(); }, 2000));
     typeText(old, QStringLiteral("pes12"));
     typeText(fresh, QStringLiteral("kočka"));
     typeText(confirm, QStringLiteral("kočka"));
