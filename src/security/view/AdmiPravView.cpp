@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zrv {
@@ -58,6 +59,7 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
     auto column = [&columns, options] {
         if (columns->count() > 0) columns->addSpacing(twipsToPixels(240, options));
         auto* c = new QVBoxLayout;
+        c->setSpacing(1);
         columns->addLayout(c);
         return c;
     };
@@ -98,15 +100,18 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
         nastaveni->addWidget(boxFor(*b, options));
     nastaveni->addStretch(1);
 
+    // The buttons beside the name and the administrator box, so that the
+    // window keeps within the main window's first size.
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(buttonFor(f.cmdOk, this));
+    buttons->addWidget(buttonFor(f.cmdStorno, this));
     auto* top = new QHBoxLayout;
     top->addWidget(group, 1);
     top->addWidget(admin);
-    auto* left = new QVBoxLayout;
-    left->addLayout(top);
-    left->addWidget(options, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttonColumn(this, {&f.cmdOk, &f.cmdStorno}, nullptr));
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(options, 1);
     installDialogKeys(this, nullptr, nullptr);
     useFixedChildFrame(this, true);
 }

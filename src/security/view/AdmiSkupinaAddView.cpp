@@ -67,7 +67,7 @@ UzivateleAddView::UzivateleAddView(frmUzivateleAdd& form) {
     auto* boxes = frameFor(form.Frame1, this);
     auto* login = new QLineEdit(boxes);
     bind(form.txtLogin, login);
-    auto* password = new QLineEdit(boxes);
+    auto* password = passwordEdit(boxes);
     bind(form.txtPassword, password);
     auto* group = new QComboBox(boxes);
     bind(form.cboSkupina, group);

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -44,6 +45,12 @@ QVBoxLayout* buttonColumn(QWidget* parent, std::initializer_list<Button*> top, B
     column->addStretch(1);
     if (bottom) column->addWidget(buttonFor(*bottom, parent));
     return column;
+}
+
+QLineEdit* passwordEdit(QWidget* parent) {
+    auto* w = new QLineEdit(parent);
+    w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42 }"));
+    return w;
 }
 
 namespace {

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class QLineEdit;
 
 namespace zrv {
 
@@ -22,6 +23,9 @@ QLabel* boldLabel(Label& label, QWidget* parent);
 QPushButton* buttonFor(Button& button, QWidget* parent);
 // Buttons stacked from the top; the last one set apart at the bottom.
 QVBoxLayout* buttonColumn(QWidget* parent, std::initializer_list<Button*> top, Button* bottom);
+// A line edit for a password: each character shown as "*", not as the
+// style's bullet.
+QLineEdit* passwordEdit(QWidget* parent);
 // Moves the focus, once the view is shown, to the control the logic chose.
 void followFocusWhenShown(QWidget* view, Form& form);
 

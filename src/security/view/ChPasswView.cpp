@@ -26,7 +26,7 @@ ChPasswView::ChPasswView(frmChPassw& form) {
     for (const auto& [label, box] : rows) {
         auto* l = new QLabel(this);
         bind(*label, l);
-        auto* edit = new QLineEdit(this);
+        auto* edit = passwordEdit(this);
         bind(*box, edit);
         l->setBuddy(edit);
         boxes->addWidget(l);

@@ -28,6 +28,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -122,6 +123,8 @@ protected:
         QWidget* w = host.windowOf(ctx.forms.find(QLatin1String(form)));
         ASSERT_TRUE(w) << form;
         EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + QLatin1String(form) + QStringLiteral(".png"))) << form;
+        // And the window where it stands in the main window.
+        mainWindow()->grab().save(folder + QLatin1Char('/') + QLatin1String(form) + QStringLiteral("_main.png"));
     }
     QString prava(const QString& group) {
         return ctx.st.db->scalar(QStringLiteral("SELECT prava FROM skupiny WHERE skupina = ?"), {group}).toString();
@@ -178,6 +181,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     ASSERT_TRUE(login && password && group);
     EXPECT_EQ(password->text(), QStringLiteral("kolibrik"));
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), '*');
     EXPECT_TRUE(QTest::qWaitFor([&] { return login->hasFocus(); }, 2000));
     typeText(login, QStringLiteral("skladník"));
     password->selectAll();
