@@ -9,7 +9,6 @@ namespace zrv {
 
 struct AppState;
 class Dialogs;
-class DbError;
 
 // How a guarded write of users, groups or rights ended.
 enum class AdminWrite {
