@@ -8,6 +8,8 @@
 #include "common/view/QtDialogs.h"
 #include "settings/frmNastaveni.h"
 #include "settings/view/SettingsViews.h"
+#include "security/SecurityForms.h"
+#include "security/view/SecurityViews.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     zrv::registerCodeListViews(host, ctx);
     zrv::registerSettingsForms(ctx);
     zrv::registerSettingsViews(host, ctx);
+    zrv::registerSecurityForms(ctx);
+    zrv::registerSecurityViews(host);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);

@@ -27,12 +27,17 @@ public:
     // The factory login: the one login that may save the recommended setting
     // and the reserved layout "default"; outside "Volby".
     virtual QString factoryLogin() const = 0;
+    // The password that the add-user dialog proposes; outside "Volby".
+    virtual QString newUserPassword() const = 0;
 };
 
 // The password that files of this program are created and opened with when
 // no other is configured.
 QString defaultDatabasePassword();
+// The factory login when no other is configured.
 QString defaultFactoryLogin();
+// The password proposed for a new user when no other is configured.
+QString defaultNewUserPassword();
 
 // Settings kept in memory, for tests.
 class MemorySettingsStore : public SettingsStore {
@@ -43,12 +48,15 @@ public:
     void setDatabasePassword(const QString& p) { password_ = p; }
     QString factoryLogin() const override { return factoryLogin_; }
     void setFactoryLogin(const QString& l) { factoryLogin_ = l; }
+    QString newUserPassword() const override { return newUserPassword_; }
+    void setNewUserPassword(const QString& p) { newUserPassword_ = p; }
     const QMap<QString, QString>& values() const { return values_; }
 
 private:
     QMap<QString, QString> values_;
     QString password_ = defaultDatabasePassword();
     QString factoryLogin_ = defaultFactoryLogin();
+    QString newUserPassword_ = defaultNewUserPassword();
 };
 
 // Settings kept by QSettings (organisation "Zrv", group "Volby"); every
@@ -59,6 +67,7 @@ public:
     void write(const QString& name, const QString& value) override;
     QString databasePassword() const override;
     QString factoryLogin() const override;
+    QString newUserPassword() const override;
 };
 
 }  // namespace zrv

@@ -4,11 +4,22 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace zrv {
 
 class Database;
+
+// The positions that the rights editor shows, one box each, in its order;
+// every other position it writes is a blank.
+inline constexpr std::array<int, 32> kEditorPositions = {
+    1,  7,  8,  9,  13, 14, 15, 16, 17, 18, 19, 25, 26, 31, 32, 33,
+    34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 60, 61, 62, 63, 64,
+};
+// Length of a string written by the rights editor (its last position).
+inline constexpr int kEditorLength = 64;
 
 class RightsString {
 public:
@@ -27,6 +38,11 @@ public:
     // count in either lookup. Nullopt when the user or the group has no row;
     // a Null prava reads as the empty string. Throws DbError.
     static std::optional<RightsString> read(Database& db, const QString& login);
+
+    // The string the rights editor writes: "1" where `ticked` says so and
+    // "0" elsewhere at each of kEditorPositions, blanks between them,
+    // kEditorLength characters.
+    static RightsString fromTicks(const std::function<bool(int position)>& ticked);
 
 private:
     QChar charAt(int position) const {

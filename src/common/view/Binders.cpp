@@ -83,6 +83,8 @@ void bind(TextBox& c, QLineEdit* w) {
         if (w->text() != c.text()) w->setText(c.text());
         w->setReadOnly(c.locked());
         w->setEchoMode(c.password() ? QLineEdit::Password : QLineEdit::Normal);
+        // A password shows as "*", not as the style's bullet.
+        if (c.password()) w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42 }"));
     });
     QObject::connect(w, &QLineEdit::textEdited, &c, [&c, w](const QString& t) {
         if (c.maxLength() > 0 && t.size() > c.maxLength() && t.size() > c.text().size()) {

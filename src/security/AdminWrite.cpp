@@ -1,0 +1,20 @@
+#include "security/AdminWrite.h"
+
+#include "common/Dialogs.h"
+#include "security/CurrentRights.h"
+
+namespace zrv {
+
+bool administratorAllowed(const AppState& st) { return hasRight(st, 1); }
+
+void refuseAdministration(Dialogs& dialogs, const QString& title) {
+    dialogs.message({QStringLiteral("Nemáte oprávnění spravovat uživatele, skupiny a jejich práva !"), title,
+                     Icon::Exclamation, Buttons::Ok, std::nullopt});
+}
+
+void reportAdminFailure(Dialogs& dialogs, const QString& title, const QString& description) {
+    dialogs.message({QStringLiteral("Příkaz se nepodařilo provést: ") + description, title, Icon::Critical, Buttons::Ok,
+                     std::nullopt});
+}
+
+}  // namespace zrv

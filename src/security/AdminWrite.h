@@ -1,0 +1,29 @@
+// What the administration windows share around a write: the administrator
+// right read again inside the write's transaction, and the messages that
+// come after the transaction has ended (no lock is held while one waits).
+#pragma once
+
+#include <QString>
+
+namespace zrv {
+
+struct AppState;
+class Dialogs;
+
+// How a guarded write of users, groups or rights ended.
+enum class AdminWrite {
+    Done,        // exactly one row changed, committed
+    NotOneRow,   // rolled back: none or several rows would have changed
+    NotAllowed,  // the logged-in user no longer holds the administrator right
+    Refused,     // the window's own test, run again in the transaction, failed
+};
+
+// True while the logged-in user's group holds "1" at position 1; false also
+// without a file or a login. Throws DbError.
+bool administratorAllowed(const AppState& st);
+
+void refuseAdministration(Dialogs& dialogs, const QString& title);
+// An engine failure during a command: its description; nothing was written.
+void reportAdminFailure(Dialogs& dialogs, const QString& title, const QString& description);
+
+}  // namespace zrv
