@@ -5,6 +5,7 @@
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace zrv;
 
@@ -87,6 +87,37 @@ TEST(BindersTest, MenusAndStatusBarFollowTheirModels) {
     bind(stb, &qsb);
     stb.setPanelText(2, QStringLiteral("Aktuální nastavení"));
     EXPECT_EQ(qsb.findChild<QLabel*>(QStringLiteral("stbTest_panel2"))->text(), "Aktuální nastavení");
+}
+
+TEST(BindersTest, StatusPanelKeepsItsWidthAndGrowsToShowItsWholeText) {
+    Form form(QStringLiteral("frmTest"));
+    StatusBar stb(&form, QStringLiteral("stbTest"), 1);
+    stb.setPanelWidth(1, 2500);
+    QStatusBar qsb;
+    bind(stb, &qsb);
+    auto* panel = qsb.findChild<QLabel*>(QStringLiteral("stbTest_panel1"));
+    const int documented = twipsToPixels(2500, &qsb);
+    for (const char* text :
+         {"Založil :", "Založil:   administrator  14.12.2026", "Poslední úprava:   velmi_dlouhe_jmeno  01.01.2001"}) {
+        stb.setPanelText(1, QString::fromUtf8(text));
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
+        EXPECT_GE(panel->minimumWidth(), documented) << text;
+        EXPECT_GT(panel->minimumWidth(), needed) << text;
+        EXPECT_EQ(panel->minimumWidth() > documented, needed + 2 * panel->frameWidth() > documented) << text;
+    }
+}
+
+TEST(BindersTest, PasswordBoxShowsEveryCharacterAsAStar) {
+    Form form(QStringLiteral("frmTest"));
+    TextBox box(&form, QStringLiteral("txtPassword"));
+    QLineEdit edit;
+    bind(box, &edit);
+    box.setPassword(true);
+    typeText(&edit, QStringLiteral("heslo1"));
+    EXPECT_EQ(box.text(), "heslo1");
+    EXPECT_EQ(edit.displayText(), "******");
+    box.setPassword(false);
+    EXPECT_EQ(edit.displayText(), "heslo1");
 }
 
 }  // namespace
