@@ -57,12 +57,12 @@ public:
 void giveRoomToNames(QFileDialog& dialog) {
     const QWidget* parent = dialog.parentWidget();
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    QSize size(820, 520);
+    QSize size(960, 560);
     if (screen) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     dialog.resize(size);
     // The places on the left get room for their names too.
     if (auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
-        split->setSizes({size.width() / 4, size.width() * 3 / 4});
+        split->setSizes({size.width() / 5, size.width() * 4 / 5});
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = details->header();
         header->setStretchLastSection(false);
