@@ -54,9 +54,6 @@ public:
     Form* activeChild() const { return activeChild_; }
     Form* activeTop() const { return activeTop_; }
     std::vector<Form*> loaded() const;
-    // Loaded children in the order they were last active, the most recent
-    // last; children never active are not in it.
-    const std::vector<Form*>& childActivationOrder() const { return childOrder_; }
 
     // Ends the program at once, without any window's closing steps (the
     // login's Storno): the application leaves its event loop.
@@ -80,7 +77,7 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;  // in order of loading
     Form* activeChild_ = nullptr;
     Form* activeTop_ = nullptr;
-    std::vector<Form*> childOrder_;
+    std::vector<Form*> childOrder_;  // loaded children by last activation, latest last
     bool closingAll_ = false;  // no re-activation while everything closes
     bool programEndRequested_ = false;
 };

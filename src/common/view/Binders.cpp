@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -38,6 +39,10 @@ void growToShow(QWidget* w) {
     QWidget* window = w;
     while (!window->isWindow() && !qobject_cast<QMdiSubWindow*>(window) && window->parentWidget())
         window = window->parentWidget();
+    // The layouts on the way up learn of the new least size through posted
+    // requests, one level at a time.
+    for (QWidget* p = w; p != window; p = p->parentWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     window->resize(window->size().expandedTo(window->minimumSizeHint()));
 }
 

@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace zrv;
 
@@ -105,6 +108,30 @@ TEST(BindersTest, StatusPanelKeepsItsWidthAndGrowsToShowItsWholeText) {
         EXPECT_GT(panel->minimumWidth(), needed) << text;
         EXPECT_EQ(panel->minimumWidth() > documented, needed + 2 * panel->frameWidth() > documented) << text;
     }
+}
+
+TEST(BindersTest, AShownWindowGrowsWhenItsStatusPanelsNeedMoreRoom) {
+    Form form(QStringLiteral("frmTest"));
+    StatusBar stb(&form, QStringLiteral("stbTest"), 2);
+    stb.setPanelWidth(1, 1500);
+    stb.setPanelWidth(2, 1500);
+    // A child window of a work area: unlike a window of its own, it does
+    // not follow its content's least size by itself.
+    QMdiArea area;
+    area.resize(800, 400);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* qsb = new QStatusBar;
+    layout->addWidget(qsb);
+    bind(stb, qsb);
+    QMdiSubWindow* window = area.addSubWindow(content);
+    window->resize(twipsToPixels(3200, window), 80);
+    area.show();
+    stb.setPanelText(2, QStringLiteral("Poslední úprava:   administrator  15.12.2026"));
+    QTest::qWait(20);
+    auto* panel = qsb->findChild<QLabel*>(QStringLiteral("stbTest_panel2"));
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+    EXPECT_TRUE(window->rect().contains(QRect(panel->mapTo(window, QPoint(0, 0)), panel->size())));
 }
 
 TEST(BindersTest, PasswordBoxShowsEveryCharacterAsAStar) {
