@@ -4,6 +4,7 @@
 #include "codelists/view/CodeListViews.h"
 #include "common/Context.h"
 #include "common/SettingsStore.h"
+#include "common/view/CzechQtTexts.h"
 #include "common/view/FormHost.h"
 #include "common/view/QtDialogs.h"
 #include "settings/frmNastaveni.h"
@@ -16,18 +17,14 @@
 #include "shell/view/frmLoginView.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZRV"));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    QTranslator qtTranslation;
-    if (qtTranslation.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslation);
+    zrv::CzechQtTexts qtTranslation;
+    if (qtTranslation.load()) QApplication::installTranslator(&qtTranslation);
 
     zrv::QtSettingsStore settings;
     zrv::QtDialogs dialogs;

@@ -45,6 +45,9 @@ CodeListEditForm::CodeListEditForm(Context& ctx, const CodeList& list)
     txtPolozka.setMaxLength(list.maxLength);
     cmdUlozit.setCaption(QStringLiteral("Uložit"));
     cmdStorno.setCaption(QStringLiteral("Storno"));
+    // Enter saves, Esc closes without saving.
+    cmdUlozit.setDefault(true);
+    cmdStorno.setCancel(true);
     stbPolozka.setPanelText(1, QStringLiteral("Založil :"));
     stbPolozka.setPanelText(2, QStringLiteral("Poslední úprava :"));
     stbPolozka.setPanelWidth(1, list.newPanel1);

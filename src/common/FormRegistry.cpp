@@ -93,6 +93,11 @@ bool FormRegistry::unload(Form* form) {
 }
 
 bool FormRegistry::unloadAllExcept(Form* except) {
+    closingAll_ = true;
+    const struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{closingAll_};
     // Children first, the newest first; then the other top-level windows.
     for (Form::Kind kind : {Form::Kind::Child, Form::Kind::TopLevel, Form::Kind::Frame}) {
         for (Form* f : [this] { auto v = loaded(); std::reverse(v.begin(), v.end()); return v; }()) {
@@ -108,11 +113,23 @@ void FormRegistry::remove(Form* form) {
     if (it == forms_.end()) return;
     std::unique_ptr<Form> owned = std::move(*it);
     forms_.erase(it);
-    if (activeChild_ == form) activeChild_ = nullptr;
+    const bool wasActiveChild = activeChild_ == form;
+    childOrder_.erase(std::remove(childOrder_.begin(), childOrder_.end(), form), childOrder_.end());
+    if (wasActiveChild) activeChild_ = nullptr;
     if (activeTop_ == form) activeTop_ = nullptr;
     Q_EMIT formUnloaded(form);
     // Its own handler may still be running (a window that closes itself).
     owned.release()->deleteLater();
+    // The child that was active before the closed one becomes active again
+    // and runs its activation (a list reads its table anew), unless the view
+    // has already activated it while the closed window went away.
+    if (wasActiveChild && !closingAll_ && !childOrder_.empty()) {
+        Form* previous = childOrder_.back();
+        if (activeChild_ != previous) {
+            notifyActive(previous);
+            if (find(previous->name()) == previous) Q_EMIT raiseRequested(previous);
+        }
+    }
 }
 
 void FormRegistry::requestProgramEnd() {
@@ -124,6 +141,10 @@ void FormRegistry::notifyActive(Form* form) {
     if (!form || !find(form->name())) return;
     Form*& current = form->kind() == Form::Kind::Child ? activeChild_ : activeTop_;
     if (current == form) return;
+    if (form->kind() == Form::Kind::Child) {
+        childOrder_.erase(std::remove(childOrder_.begin(), childOrder_.end(), form), childOrder_.end());
+        childOrder_.push_back(form);
+    }
     current = form;
     form->activate();
 }

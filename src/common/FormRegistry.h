@@ -2,7 +2,8 @@
 // that is not loaded loads it, showing an open one brings it forward, closing
 // unloads it. Activation runs a window's handler only when it became the
 // active window of the program: a change of the active child or of the active
-// top-level window, or the return from one of our own modal dialogs.
+// top-level window, or the return from one of our own modal dialogs. Closing
+// the active child activates the child that was active before it.
 #pragma once
 
 #include <QObject>
@@ -76,6 +77,8 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;  // in order of loading
     Form* activeChild_ = nullptr;
     Form* activeTop_ = nullptr;
+    std::vector<Form*> childOrder_;  // loaded children by last activation, latest last
+    bool closingAll_ = false;  // no re-activation while everything closes
     bool programEndRequested_ = false;
 };
 

@@ -34,8 +34,11 @@ private:
 class FormRegistryTest : public ::testing::Test {
 protected:
     FormRegistryTest() {
-        for (auto [name, kind] : {std::pair{"A", Form::Kind::Child}, {"B", Form::Kind::Child},
-                                  {"Hlavni", Form::Kind::Frame}, {"Dialog", Form::Kind::TopLevel}}) {
+        for (auto [name, kind] : {std::pair{"A", Form::Kind::Child},
+                                  {"B", Form::Kind::Child},
+                                  {"C", Form::Kind::Child},
+                                  {"Hlavni", Form::Kind::Frame},
+                                  {"Dialog", Form::Kind::TopLevel}}) {
             const QString n = QString::fromLatin1(name);
             registry.registerForm(n, [this, n, kind] { return std::make_unique<CountingForm>(n, kind, log); });
         }
@@ -68,6 +71,31 @@ TEST_F(FormRegistryTest, UnloadFollowsTheWindowsRulesAndTheNextShowLoadsAnew) {
     log.clear();
     registry.show(QStringLiteral("A"));
     EXPECT_EQ(log, (QStringList{"A:load", "A:activate"}));
+}
+
+TEST_F(FormRegistryTest, ClosingTheActiveChildActivatesTheChildActiveBeforeIt) {
+    for (const char* name : {"A", "B", "C"})
+        registry.show(QLatin1String(name));
+    registry.notifyActive(registry.find(QStringLiteral("A")));  // last active: B, C, A
+    const auto close = [this](const char* name) {
+        log.clear();
+        registry.find(QLatin1String(name))->close();
+        return log;
+    };
+    // Not the first-opened window: the one active just before, with its
+    // activation handler.
+    EXPECT_EQ(close("A"), (QStringList{"A:query", "A:unload", "C:activate"}));
+    EXPECT_EQ(registry.activeChild(), registry.find(QStringLiteral("C")));
+    // A window that is not active leaves the activation alone.
+    EXPECT_EQ(close("B"), (QStringList{"B:query", "B:unload"}));
+    EXPECT_EQ(registry.activeChild(), registry.find(QStringLiteral("C")));
+    // A closed window is skipped; the last one leaves no active child.
+    registry.show(QStringLiteral("A"));
+    registry.show(QStringLiteral("B"));
+    close("A");
+    EXPECT_EQ(close("B"), (QStringList{"B:query", "B:unload", "C:activate"}));
+    EXPECT_EQ(close("C"), (QStringList{"C:query", "C:unload"}));
+    EXPECT_EQ(registry.activeChild(), nullptr);
 }
 
 TEST_F(FormRegistryTest, ClosingAllClosesChildrenFirstAndStopsAtARefusal) {

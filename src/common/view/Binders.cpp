@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 
 namespace zrv {
 
@@ -29,6 +32,19 @@ int twipsToPixels(int twips, const QWidget* widget) {
 }
 
 namespace {
+
+// The window holding `w` (a child window of the frame, or a window of its
+// own) grows to the least size its content needs.
+void growToShow(QWidget* w) {
+    QWidget* window = w;
+    while (!window->isWindow() && !qobject_cast<QMdiSubWindow*>(window) && window->parentWidget())
+        window = window->parentWidget();
+    // The layouts on the way up learn of the new least size through posted
+    // requests, one level at a time.
+    for (QWidget* p = w; p != window; p = p->parentWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
+}
 
 // Reports the widget's focus changes to its control.
 class FocusForwarder : public QObject {
@@ -83,8 +99,9 @@ void bind(TextBox& c, QLineEdit* w) {
         if (w->text() != c.text()) w->setText(c.text());
         w->setReadOnly(c.locked());
         w->setEchoMode(c.password() ? QLineEdit::Password : QLineEdit::Normal);
-        // A password shows as "*", not as the style's bullet.
-        if (c.password()) w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42 }"));
+        // Every character of a password shows as "*", not the style's dot.
+        const QString mask = c.password() ? QStringLiteral("lineedit-password-character: 42") : QString();
+        if (w->styleSheet() != mask) w->setStyleSheet(mask);
     });
     QObject::connect(w, &QLineEdit::textEdited, &c, [&c, w](const QString& t) {
         if (c.maxLength() > 0 && t.size() > c.maxLength() && t.size() > c.text().size()) {
@@ -235,10 +252,18 @@ void bind(StatusBar& c, QStatusBar* w) {
         labels << l;
     }
     follow(c, w, [&c, w, labels] {
+        if (w->isVisible())
+            // Texts set while the window is shown: the window grows with its
+            // panels, once the layout has taken the new widths.
+            QTimer::singleShot(0, w, [w] { growToShow(w); });
         w->setVisible(c.visible());
         for (int i = 0; i < labels.size(); ++i) {
-            labels[i]->setText(c.panelText(i + 1));
-            if (c.panelWidth(i + 1) > 0) labels[i]->setFixedWidth(twipsToPixels(c.panelWidth(i + 1), w));
+            // A panel keeps at least its width and grows to show its whole
+            // text: our font is wider than the one the widths were made for.
+            QLabel* l = labels[i];
+            l->setText(c.panelText(i + 1));
+            l->setMinimumWidth(0);
+            l->setMinimumWidth(qMax(twipsToPixels(c.panelWidth(i + 1), w), l->sizeHint().width()));
         }
     });
 }

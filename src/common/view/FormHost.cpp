@@ -5,17 +5,73 @@
 #include "common/FormRegistry.h"
 #include "common/view/Binders.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace zrv {
+
+namespace {
+
+// Enter and Esc that no control inside the view has used. The buttons are
+// looked up at each key, so that logic may mark them at any time.
+class ButtonKeys : public QObject {
+public:
+    ButtonKeys(Form& form, QWidget* view) : QObject(view), form_(&form), view_(view) { view->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != view_ || e->type() != QEvent::KeyPress || !form_) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier) return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter on a button presses that button, as Space does.
+            if (auto* focused = qobject_cast<QPushButton*>(view_->focusWidget());
+                focused && view_->isAncestorOf(focused) && focused->isVisible() && focused->isEnabled()) {
+                focused->click();
+                return true;
+            }
+            return press(&Button::isDefault);
+        }
+        if (key->key() == Qt::Key_Escape) return press(&Button::isCancel);
+        return false;
+    }
+
+private:
+    bool press(bool (Button::*marked)() const) {
+        for (Button* b : form_->findChildren<Button*>()) {
+            if (!(b->*marked)()) continue;
+            b->userClick();
+            return true;
+        }
+        return false;
+    }
+
+    QPointer<Form> form_;
+    QWidget* view_;
+};
+
+// A modal window closes by its buttons and its close box only: Esc without
+// a cancel button does nothing, as in the windows documented without one.
+class FormDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+};
+
+}  // namespace
 
 FormHost::FormHost(FormRegistry& registry) : registry_(registry) {
     connect(&registry, &FormRegistry::formLoaded, this, &FormHost::onLoaded);
@@ -54,6 +110,7 @@ void FormHost::wire(Form* form, QWidget* window, QWidget* view) {
         popup->popup(QCursor::pos());
     });
     window->installEventFilter(this);
+    if (form->kind() != Form::Kind::Frame) new ButtonKeys(*form, view);
     applyGeometry(form);
 }
 
@@ -66,6 +123,31 @@ void FormHost::applyGeometry(Form* form) {
         window->move(twipsToPixels(form->left(), window), twipsToPixels(form->top(), window));
 }
 
+void FormHost::placeInside(QWidget* window) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) return;
+    const QSize room = area->viewport()->size();
+    const QSize size = sub->frameGeometry().size();
+    const auto fits = [&](QPoint p) {
+        return p.x() + size.width() <= room.width() && p.y() + size.height() <= room.height();
+    };
+    QList<QPoint> taken;
+    for (QMdiSubWindow* other : area->subWindowList())
+        if (other != sub && other->isVisible()) taken << other->pos();
+    // Cascade down and right by a caption bar's height, from the top left
+    // corner, to the first place no other child starts at; a window that no
+    // place holds wholly starts at the last place that does, or at the top
+    // left corner.
+    const int step = qMax(8, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+    QPoint place(0, 0);
+    for (QPoint p(0, 0); fits(p); p += QPoint(step, step)) {
+        place = p;
+        if (!taken.contains(p)) break;
+    }
+    sub->move(place);
+}
+
 void FormHost::onLoaded(Form* form) {
     auto it = factories_.find(form->name());
     if (it == factories_.end()) return;
@@ -76,12 +158,26 @@ void FormHost::onLoaded(Form* form) {
     case Form::Kind::Frame:
         frame_ = view;
         wire(form, view, view);
-        if (auto* frameView = dynamic_cast<FrameView*>(view))
-            connect(frameView->mdiArea(), &QMdiArea::subWindowActivated, view, [this](QMdiSubWindow* sub) {
+        if (auto* frameView = dynamic_cast<FrameView*>(view)) {
+            QMdiArea* area = frameView->mdiArea();
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            // A closed child gives the activation back to the one active
+            // before it, as the registry does.
+            area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+            connect(area, &QMdiArea::subWindowActivated, view, [this](QMdiSubWindow* sub) {
                 // Null when the program loses the focus; the registry ignores
                 // a report of the window that is already active.
                 if (Form* f = sub ? formOfWindow(sub) : nullptr) registry_.notifyActive(f);
             });
+            // Ctrl+F4 closes the active child by its own rules, as its close
+            // box does.
+            auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), view);
+            closeChild->setContext(Qt::WindowShortcut);
+            connect(closeChild, &QShortcut::activated, area, [area] {
+                if (QMdiSubWindow* sub = area->activeSubWindow()) sub->close();
+            });
+        }
         view->show();
         registry_.notifyActive(form);
         break;
@@ -95,8 +191,18 @@ void FormHost::onLoaded(Form* form) {
         }
         QMdiSubWindow* sub = frameView->mdiArea()->addSubWindow(view);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Each child's system menu holds Ctrl+F4 for the whole frame: with
+        // two children open the key was ambiguous and closed none. The
+        // frame's own shortcut closes the active one.
+        if (QMenu* system = sub->systemMenu())
+            for (QAction* a : system->actions())
+                a->setShortcutContext(Qt::WidgetShortcut);
         wire(form, sub, view);
         sub->show();
+        // The size set in twips may be too small for our fonts: the window
+        // grows to what its content needs (a status bar's whole texts).
+        sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
+        if (form->left() < 0 || form->top() < 0) placeInside(sub);
         break;
     }
     case Form::Kind::TopLevel:
@@ -150,7 +256,7 @@ QDialog* FormHost::createModalDialog(Form& form) {
     if (it == factories_.end()) return nullptr;
     QWidget* view = it->second(form);
     if (!view) return nullptr;
-    auto* dialog = new QDialog(frame_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* dialog = new FormDialog(frame_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);

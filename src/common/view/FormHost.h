@@ -1,7 +1,12 @@
 // Gives every loaded window its view: the frame as the main window, children
 // inside the frame's MDI area, top-level windows on their own. Reports to the
 // registry which window became active and routes a window's close box
-// through the registry, so that a window closes by its own rules.
+// through the registry, so that a window closes by its own rules. Every
+// window gets the same keys: Enter presses the button its logic marks as
+// default (or the focused button), Esc the one marked cancel, and Ctrl+F4
+// closes the active child. A child without a position of its own opens
+// wholly inside the work area, cascading from its top left corner; the work
+// area scrolls to a child that lies outside it.
 #pragma once
 
 #include <QObject>
@@ -56,6 +61,7 @@ private:
     void onRaise(Form* form);
     void onUnloaded(Form* form);
     void applyGeometry(Form* form);
+    void placeInside(QWidget* window);
     void wire(Form* form, QWidget* window, QWidget* view);
     Form* formOfWindow(QObject* window) const;
 

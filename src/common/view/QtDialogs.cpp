@@ -6,7 +6,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace zrv {
 
@@ -20,6 +26,50 @@ QMessageBox::StandardButton toQt(Answer a) {
     case Answer::No: return QMessageBox::No;
     }
     return QMessageBox::NoButton;
+}
+
+// The file dialog's sizes and dates in Czech ("12 kB", "05.03.2024 14:30"):
+// the file model itself writes them by the system's locale.
+class CzechSizesAndDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+            case 1: {
+                if (files->isDir(source)) return QString();
+                const qint64 bytes = files->size(source);
+                return bytes < 1024 ? QLocale().toString(bytes) + QStringLiteral(" B")
+                                    : QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+            }
+            case 3:
+                return files->lastModified(source).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+            default:
+                return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+// Big enough that names of ordinary length show whole: the name column takes
+// the room the other columns leave.
+void giveRoomToNames(QFileDialog& dialog) {
+    const QWidget* parent = dialog.parentWidget();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    QSize size(960, 560);
+    if (screen) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
+    // The places on the left get room for their names too.
+    if (auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        split->setSizes({size.width() / 5, size.width() * 4 / 5});
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int col = 1; col < header->count(); ++col)
+            header->setSectionResizeMode(col, QHeaderView::ResizeToContents);
+    }
 }
 
 }  // namespace
@@ -75,6 +125,9 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogState& state, const FileR
         dialog.selectNameFilter(filters.value(state.filterIndex - 1, filters.first()));
     }
     if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setProxyModel(new CzechSizesAndDates(&dialog));
+    giveRoomToNames(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     state.fileName = dialog.selectedFiles().first();
     state.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;

@@ -23,7 +23,17 @@ NastDocView::NastDocView(frmNastDoc& form) : form_(form) {
     bind(form.drvDoc, drives);
     auto* folders = new QListWidget(frame);
     bind(form.dirDoc, folders);
+    // Long mount paths and folder names must not widen the window past its
+    // size: the lists show what fits, the tooltip the whole path.
+    drives->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drives->setMinimumContentsLength(4);
+    folders->setMinimumWidth(1);
+    folders->setIconSize(QSize(16, 16));
+    folders->setUniformItemSizes(true);
+    folders->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(4, 4, 4, 4);
+    frameLayout->setSpacing(4);
     frameLayout->addWidget(drives);
     frameLayout->addWidget(folders, 1);
 
@@ -36,6 +46,8 @@ NastDocView::NastDocView(frmNastDoc& form) : form_(form) {
     buttons->addWidget(storno);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
     layout->addWidget(frame, 1);
     layout->addLayout(buttons);
 

@@ -3,6 +3,7 @@
 // typed and saved in the edit window, and the list showing it again.
 #include "codelists/CodeListForms.h"
 #include "codelists/CodeListGridForm.h"
+#include "codelists/view/CodeListViewFixture.h"
 #include "codelists/view/CodeListViews.h"
 #include "common/Context.h"
 #include "common/Database.h"
@@ -30,41 +31,9 @@
 namespace zrv {
 namespace {
 
-void typeText(QWidget* w, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
+class CodeListViewTest : public test::CodeListViewFixture {};
 
-class CodeListViewTest : public testing::Test {
-protected:
-    void SetUp() override {
-        const QString file = dir.path(QStringLiteral("zrv.mdb"));
-        NewDatabaseFile::create(file, settings.databasePassword());
-        ctx.st.db = Database::open(file, settings.databasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
-        dialogs.setHost(&host);
-        registerShellForms(ctx);
-        registerShellViews(host, ctx);
-        registerCodeListForms(ctx);
-        registerCodeListViews(host, ctx);
-        ctx.forms.show(MDIKvarely::kName);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
-    }
-    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
-    template <typename T>
-    T* widgetOf(const char* form, const char* name) {
-        QWidget* view = host.viewOf(ctx.forms.find(QLatin1String(form)));
-        return view ? view->findChild<T*>(QLatin1String(name)) : nullptr;
-    }
-
-    test::TempDir dir;
-    MemorySettingsStore settings;
-    QtDialogs dialogs;
-    Context ctx{settings, dialogs};
-    FormHost host{ctx.forms};
-};
+using test::typeText;
 
 TEST_F(CodeListViewTest, NewCentreFromThePopupShowsInTheListAgain) {
     for (const char* name : {"Sklad", "Dílna"})

@@ -5,6 +5,7 @@
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -12,8 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QVBoxLayout>
 
 using namespace zrv;
 
@@ -87,6 +90,61 @@ TEST(BindersTest, MenusAndStatusBarFollowTheirModels) {
     bind(stb, &qsb);
     stb.setPanelText(2, QStringLiteral("Aktuální nastavení"));
     EXPECT_EQ(qsb.findChild<QLabel*>(QStringLiteral("stbTest_panel2"))->text(), "Aktuální nastavení");
+}
+
+TEST(BindersTest, StatusPanelKeepsItsWidthAndGrowsToShowItsWholeText) {
+    Form form(QStringLiteral("frmTest"));
+    StatusBar stb(&form, QStringLiteral("stbTest"), 1);
+    stb.setPanelWidth(1, 2500);
+    QStatusBar qsb;
+    bind(stb, &qsb);
+    auto* panel = qsb.findChild<QLabel*>(QStringLiteral("stbTest_panel1"));
+    const int documented = twipsToPixels(2500, &qsb);
+    for (const char* text :
+         {"Založil :", "Založil:   administrator  14.12.2026", "Poslední úprava:   velmi_dlouhe_jmeno  01.01.2001"}) {
+        stb.setPanelText(1, QString::fromUtf8(text));
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
+        EXPECT_GE(panel->minimumWidth(), documented) << text;
+        EXPECT_GT(panel->minimumWidth(), needed) << text;
+        EXPECT_EQ(panel->minimumWidth() > documented, needed + 2 * panel->frameWidth() > documented) << text;
+    }
+}
+
+TEST(BindersTest, AShownWindowGrowsWhenItsStatusPanelsNeedMoreRoom) {
+    Form form(QStringLiteral("frmTest"));
+    StatusBar stb(&form, QStringLiteral("stbTest"), 2);
+    stb.setPanelWidth(1, 1500);
+    stb.setPanelWidth(2, 1500);
+    // A child window of a work area: unlike a window of its own, it does
+    // not follow its content's least size by itself.
+    QMdiArea area;
+    area.resize(800, 400);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* qsb = new QStatusBar;
+    layout->addWidget(qsb);
+    bind(stb, qsb);
+    QMdiSubWindow* window = area.addSubWindow(content);
+    window->resize(twipsToPixels(3200, window), 80);
+    area.show();
+    stb.setPanelText(2, QStringLiteral("Poslední úprava:   administrator  15.12.2026"));
+    QTest::qWait(20);
+    auto* panel = qsb->findChild<QLabel*>(QStringLiteral("stbTest_panel2"));
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+    EXPECT_TRUE(window->rect().contains(QRect(panel->mapTo(window, QPoint(0, 0)), panel->size())));
+}
+
+TEST(BindersTest, PasswordBoxShowsEveryCharacterAsAStar) {
+    Form form(QStringLiteral("frmTest"));
+    TextBox box(&form, QStringLiteral("txtPassword"));
+    QLineEdit edit;
+    bind(box, &edit);
+    box.setPassword(true);
+    typeText(&edit, QStringLiteral("heslo1"));
+    EXPECT_EQ(box.text(), "heslo1");
+    EXPECT_EQ(edit.displayText(), "******");
+    box.setPassword(false);
+    EXPECT_EQ(edit.displayText(), "heslo1");
 }
 
 }  // namespace

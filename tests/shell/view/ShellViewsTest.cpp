@@ -89,6 +89,22 @@ TEST_F(ShellViewsTest, MainWindowShowsItsMenusAndStatusBarAndOpensAboutFromTheMe
     EXPECT_FALSE(ctx.forms.isLoaded(QStringLiteral("frmAbout")));
 }
 
+TEST_F(ShellViewsTest, DocumentsWindowKeepsItsSizeAndItsFolderListShowsSeveralRows) {
+    // Folders with long names must not widen the window.
+    for (const char* name : {"a/b/c/d", "velmi_dlouhy_nazev_slozky_s_dokumenty_strediska_kotelna"})
+        QDir(dir.root()).mkpath(QLatin1String(name));
+    ctx.st.Dokumenty = QDir::toNativeSeparators(QDir(dir.root()).filePath(QStringLiteral("a/b/c/d")));
+    ctx.forms.show(frmNastDoc::kName);
+    QWidget* window = host.windowOf(ctx.forms.find(frmNastDoc::kName));
+    ASSERT_TRUE(window);
+    QTest::qWait(20);
+    EXPECT_EQ(window->width(), twipsToPixels(3930, window));
+    EXPECT_EQ(window->height(), twipsToPixels(3825, window));
+    auto* folders = widget<QListWidget>(frmNastDoc::kName, "dirDoc");
+    ASSERT_TRUE(folders && folders->count() > 0);
+    EXPECT_GE(folders->viewport()->height() / folders->sizeHintForRow(0), 7);
+}
+
 TEST_F(ShellViewsTest, DocumentsWindowOpensAFolderByDoubleClickAndTakesItWithOk) {
     QDir(dir.root()).mkpath(QStringLiteral("doc/zapisy"));
     const QString docs = QDir::toNativeSeparators(QDir(dir.root()).filePath(QStringLiteral("doc")));
