@@ -60,6 +60,8 @@ KvarelyGridView::KvarelyGridView(frmKvarelyGrid& form) : form_(form), grid_(new 
     cmbTrideni->setEditable(true);
     cmbTrideni->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbTrideni, cmbTrideni);
+    // Typed text is refused: a completer would put the first entry back.
+    cmbTrideni->setCompleter(nullptr);
     at(cmbTrideni, 1560, 330, 1935, 330);
     auto* vzestupne = new QRadioButton(frame_);
     bind(form.optVzestupne, vzestupne);
@@ -77,6 +79,8 @@ KvarelyGridView::KvarelyGridView(frmKvarelyGrid& form) : form_(form), grid_(new 
     cmbFiltr->setEditable(true);
     cmbFiltr->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbFiltr, cmbFiltr);
+    // Typed text is refused: a completer would put the first entry back.
+    cmbFiltr->setCompleter(nullptr);
     at(cmbFiltr, 1560, 930, 1935, 330);
     auto* obnovit = new QPushButton(frame_);
     bind(form.cmdObnovit, obnovit);
