@@ -26,6 +26,8 @@ KvarelyNastUlozView::KvarelyNastUlozView(frmKvarelyNastUloz& form) {
     name->setEditable(true);
     name->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbNastaveni, name);
+    // Completion would show a name the window has not been told of.
+    name->setCompleter(nullptr);
     label->setBuddy(name);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(label);
