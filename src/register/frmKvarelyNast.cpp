@@ -44,7 +44,7 @@ void frmKvarelyNast::load() {
         lstOd.addItem(captions[i].caption);
     if (ctx_.st.db) {
         try {
-            for (const QString& name : evaluationTypeNames(*ctx_.st.db))
+            for (const QString& name : evaluationTypeNamesOfFirstRows(*ctx_.st.db))
                 lstOd.addItem(name);
         } catch (const DbError& e) {
             ctx_.dialogs.message({QStringLiteral("Typy hodnocení nelze načíst: ") + e.message(), caption(),

@@ -43,6 +43,16 @@ TEST_F(Chooser, OffersTheFieldsWithTheTypesAmongThemAndStartsEmpty) {
     EXPECT_EQ(b.ctx.st.PrehledSloupce, "Kvarel#100#");
 }
 
+TEST_F(Chooser, OffersTheTypesAsTheyAreNamedNow) {
+    b.db().execute(QStringLiteral("UPDATE hodnoceni SET typ='Rozsah' WHERE cr BETWEEN 11 AND 17"));
+    b.db().execute(QStringLiteral("UPDATE hodnoceni SET typ=' ' WHERE cr BETWEEN 21 AND 27"));
+    choose([](frmKvarelyNast& d) {
+        EXPECT_EQ(d.lstOd.items().mid(6, 4), (QStringList{"Vazba", "Výskyt", "Rozsah", "Významnost"}));
+        EXPECT_EQ(d.lstOd.items().size(), 17);
+        d.cmdStorno.userClick();
+    });
+}
+
 TEST_F(Chooser, ZobrazitShowsTheChosenFieldsInTheirOrderWithFixedWidths) {
     choose([](frmKvarelyNast& d) {
         for (const char* f : {"Kvarel", "Středisko", "Významnost", "Výskyt", "Činnost", "Dopad", "Složka"})
