@@ -11,6 +11,8 @@
 #include "settings/view/SettingsViews.h"
 #include "security/SecurityForms.h"
 #include "security/view/SecurityViews.h"
+#include "register/OverviewForms.h"
+#include "register/view/OverviewViews.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
     zrv::registerSettingsViews(host, ctx);
     zrv::registerSecurityForms(ctx);
     zrv::registerSecurityViews(host);
+    zrv::registerOverviewForms(ctx);
+    zrv::registerOverviewViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);
