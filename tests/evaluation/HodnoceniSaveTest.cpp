@@ -29,11 +29,21 @@ private:
 TEST_F(HodnoceniTest, UnchangedSeededScalesRewriteEveryRowAndLeaveTheKvarelyAlone) {
     addKvarel(1, {"často", "budoucnost", "závažná"});
     addKvarel(2, {"VŮBEC", "", "neznámá", "zbytek"});
+    // Any statement that names a grade column is recorded, also one that
+    // leaves the texts as they were.
+    db().execute("CREATE TABLE zapisy (id INTEGER)");
+    QStringList columns;
+    for (int i = 1; i <= 10; ++i)
+        columns << QStringLiteral("hodnoceni%1").arg(i);
+    db().execute(QStringLiteral("CREATE TRIGGER zapis AFTER UPDATE OF %1 ON kvarely "
+                                "BEGIN INSERT INTO zapisy VALUES (NEW.id); END")
+                     .arg(columns.join(", ")));
     const QStringList before = scales();
     frmHodnoceni* w = open();
     w->cmdUlozit.userClick();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(ctx.st.PocetOdebranych, 0);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM zapisy").toInt(), 0);
 
     EXPECT_EQ(grades(1), (QStringList{"často", "budoucnost", "závažná", ""}));
     EXPECT_EQ(grades(2), (QStringList{"VŮBEC", "", "neznámá", "zbytek"}));
