@@ -76,6 +76,12 @@ protected:
         return out;
     }
 
+    // "klasifikace|status" of a kvarel.
+    QString significance(int id) {
+        const Rows rows = db().query(QStringLiteral("SELECT klasifikace, status FROM kvarely WHERE id = ?"), {id});
+        return rows.isEmpty() ? QString() : rows.value(0, 0).toString() + '|' + rows.value(0, 1).toString();
+    }
+
     // Every row of the scales, as "cr|popis|typ|muzivatel|mdatum".
     QStringList scales() {
         QStringList out;

@@ -47,6 +47,9 @@ TEST_F(HodnoceniTest, UnchangedSeededScalesRewriteEveryRowAndLeaveTheKvarelyAlon
 
     EXPECT_EQ(grades(1), (QStringList{"často", "budoucnost", "závažná", ""}));
     EXPECT_EQ(grades(2), (QStringList{"VŮBEC", "", "neznámá", "zbytek"}));
+    // The recalculation ran: 5*10 + 3*50 + 1*40; an empty second grade is not computable.
+    EXPECT_EQ(significance(1), "240|1");
+    EXPECT_EQ(significance(2), "0|0");
     const QStringList after = scales();
     ASSERT_EQ(after.size(), 70);
     const QString today = QDate::currentDate().toString(Qt::ISODate);
@@ -175,15 +178,25 @@ TEST_F(HodnoceniTest, GradeTextChangesCarryIntoTheKvarely) {
         QMap<int, QString> boxes;
         QStringList before;  // hodnoceni1 of kvarely 1, 2, 3
         QStringList after;
+        QStringList significance;  // each keeps its own grade: 10 × grade + 150 + 40
     } cases[] = {
-        {"case only", {{5, "Často"}}, {"často", "ČASTO", "vůbec"}, {"Často", "Často", "vůbec"}},
-        {"emptied", {{5, ""}}, {"často", "vůbec", "Často"}, {"", "vůbec", ""}},
-        {"swap", {{1, "často"}, {5, "vůbec"}}, {"vůbec", "často", "méně často"}, {"často", "vůbec", "méně často"}},
+        {"case only",
+         {{5, "Často"}},
+         {"často", "ČASTO", "vůbec"},
+         {"Často", "Často", "vůbec"},
+         {"240|1", "240|1", "200|1"}},
+        {"emptied", {{5, ""}}, {"často", "vůbec", "Často"}, {"", "vůbec", ""}, {"0|0", "200|1", "0|0"}},
+        {"swap",
+         {{1, "často"}, {5, "vůbec"}},
+         {"vůbec", "často", "méně často"},
+         {"často", "vůbec", "méně často"},
+         {"200|1", "240|1", "220|1"}},
         {"chain",
          {{1, "méně často"}, {3, "často"}, {5, "hodně"}},
          {"vůbec", "méně často", "často"},
-         {"méně často", "často", "hodně"}},
-        {"new grade", {{2, "zřídka"}}, {"vůbec", "", "často"}, {"vůbec", "", "často"}},
+         {"méně často", "často", "hodně"},
+         {"200|1", "220|1", "240|1"}},
+        {"new grade", {{2, "zřídka"}}, {"vůbec", "", "často"}, {"vůbec", "", "často"}, {"200|1", "0|0", "240|1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,41 +208,56 @@ TEST_F(HodnoceniTest, GradeTextChangesCarryIntoTheKvarely) {
             type(w->txtPopis(it.key()), it.value());
         w->cmdUlozit.userClick();
         ASSERT_FALSE(isOpen());
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(grades(k + 1, 2), (QStringList{c.after.at(k), "budoucnost"}));
+            EXPECT_EQ(significance(k + 1), c.significance.at(k)) << k + 1;
+        }
     }
 }
 
 TEST_F(HodnoceniTest, FailurePartWayKeepsScalesAndKvarelyAsTheyWere) {
-    addKvarel(1, {"často", "budoucnost", "závažná", "čtvrtá"});
-    addKvarel(2, {"vůbec", "současnost", "kritická"});
-    // The engine refuses the carry of one grade text into the kvarely: the
-    // rows, the column shift and the first carries have run by then.
-    db().execute(
+    // Where the engine refuses: a carry of one grade text (the rows, the
+    // column shift and the first carries have run by then), or the
+    // recalculation at the very end.
+    const char* refusals[] = {
         "CREATE TRIGGER odmitni BEFORE UPDATE ON kvarely WHEN NEW.hodnoceni2 = 'BOOM' "
-        "BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END");
-    const QStringList scalesBefore = scales();
-    frmHodnoceni* w = open();
-    type(w->txtPopis(1), "nikdy");
-    w->tbsHodnoceni.userSelect(1);
-    w->cmdRem.userClick();
-    type(w->txtPopis(11), "BOOM");  // former type 3, "závažná"
-    dialogs.expectMessage("Hodnocení se nepodařilo uložit, nic nebylo změněno: ", Answer::Ok, true);
-    w->cmdUlozit.userClick();
-    EXPECT_TRUE(dialogs.done());
-    EXPECT_TRUE(isOpen());
-    EXPECT_EQ(scales(), scalesBefore);
-    EXPECT_EQ(grades(1), (QStringList{"často", "budoucnost", "závažná", "čtvrtá"}));
-    EXPECT_EQ(grades(2), (QStringList{"vůbec", "současnost", "kritická", ""}));
-    EXPECT_EQ(ctx.st.NastHod, "doporučené");
-    EXPECT_EQ(ctx.st.PocetOdebranych, 1);
+        "BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END",
+        "CREATE TRIGGER odmitni BEFORE UPDATE OF status ON kvarely WHEN NEW.status = '0' "
+        "BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END",
+    };
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        freshFile();
+        ctx.st.NastHod = "doporučené";
+        addKvarel(1, {"často", "budoucnost", "závažná", "čtvrtá"});
+        addKvarel(2, {"vůbec", "současnost", "kritická"});
+        db().execute(QString::fromUtf8(refusal));
+        const QStringList scalesBefore = scales();
+        frmHodnoceni* w = open();
+        type(w->txtPopis(1), "nikdy");
+        w->tbsHodnoceni.userSelect(1);
+        w->cmdRem.userClick();
+        type(w->txtPopis(11), "BOOM");  // former type 3, "závažná"
+        dialogs.expectMessage("Hodnocení se nepodařilo uložit, nic nebylo změněno: ", Answer::Ok, true);
+        w->cmdUlozit.userClick();
+        EXPECT_TRUE(dialogs.done());
+        ASSERT_TRUE(isOpen());
+        EXPECT_EQ(scales(), scalesBefore);
+        EXPECT_EQ(grades(1), (QStringList{"často", "budoucnost", "závažná", "čtvrtá"}));
+        EXPECT_EQ(grades(2), (QStringList{"vůbec", "současnost", "kritická", ""}));
+        EXPECT_EQ(significance(1), "|");
+        EXPECT_EQ(ctx.st.NastHod, "doporučené");
+        EXPECT_EQ(ctx.st.PocetOdebranych, 1);
 
-    // Once the engine accepts, the same edits are saved.
-    db().execute("DROP TRIGGER odmitni");
-    w->cmdUlozit.userClick();
-    EXPECT_FALSE(isOpen());
-    EXPECT_EQ(grades(1), (QStringList{"často", "BOOM", "čtvrtá", ""}));
-    EXPECT_EQ(grades(2), (QStringList{"nikdy", "kritická", "", ""}));
+        // Once the engine accepts, the same edits are saved.
+        db().execute("DROP TRIGGER odmitni");
+        w->cmdUlozit.userClick();
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(grades(1), (QStringList{"často", "BOOM", "čtvrtá", ""}));
+        EXPECT_EQ(grades(2), (QStringList{"nikdy", "kritická", "", ""}));
+        // The algorithm still names PUS, which no type has any more.
+        EXPECT_EQ(significance(1), "0|0");
+    }
 }
 
 TEST_F(HodnoceniTest, SaveNeedsTheScalesRightWhenItRuns) {

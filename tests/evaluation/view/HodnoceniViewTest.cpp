@@ -74,9 +74,13 @@ protected:
 };
 
 TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
+    // Both kvarely computed before; the second has no grade for a fourth type.
     ctx.st.db->execute(
-        QStringLiteral("INSERT INTO kvarely (id, hodnoceni1, hodnoceni2, hodnoceni3, hodnoceni4) "
-                       "VALUES (1, 'často', 'budoucnost', 'závažná', 'velký')"));
+        QStringLiteral("INSERT INTO kvarely (id, hodnoceni1, hodnoceni2, hodnoceni3, hodnoceni4, klasifikace, status) "
+                       "VALUES (1, 'často', 'budoucnost', 'závažná', 'velký', 0, '0'), "
+                       "(2, 'vůbec', 'budoucnost', 'závažná', NULL, 200, '1')"));
+    // The active algorithm uses the abbreviation the new type is given.
+    ctx.st.db->execute(QStringLiteral("UPDATE vypocet SET algoritmus = 'VYS+PUS+ZAV+ROZ' WHERE actual = 'T'"));
     mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
     QWidget* window = host.windowOf(ctx.forms.find(frmHodnoceni::kName));
     ASSERT_TRUE(window);
@@ -134,6 +138,12 @@ TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT popis FROM hodnoceni WHERE cr = 2")).toString(), QString());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT hodnoceni4 FROM kvarely WHERE id = 1")).toString(),
               QStringLiteral("velký"));
+    // The new significance values: 5*10 + 3*50 + 1*40 + 2*20; the second
+    // kvarel lacks the fourth grade.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT klasifikace || '|' || status FROM kvarely WHERE id = 1")).toString(),
+              QStringLiteral("280.0|1"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT klasifikace || '|' || status FROM kvarely WHERE id = 2")).toString(),
+              QStringLiteral("0.0|0"));
 }
 
 }  // namespace
