@@ -69,13 +69,13 @@ void writeScales(Database& db, const HodnoceniModel& m, const AppState& st, cons
     // Types in use take their boxes (trimmed) and tab names (as typed); the
     // free slots a blank.
     const QVariant day = toDbDate(today);
+    Database::Prepared row(
+        db, QStringLiteral("UPDATE hodnoceni SET popis = ?, typ = ?, muzivatel = ?, mdatum = ? WHERE cr = ?"));
     for (int t = 1; t <= M::kTypes; ++t) {
         const bool used = t <= m.typeCount();
         for (int j = 1; j <= M::kRows; ++j)
-            db.execute(
-                QStringLiteral("UPDATE hodnoceni SET popis = ?, typ = ?, muzivatel = ?, mdatum = ? WHERE cr = ?"),
-                {used ? trim(m.text(M::cr(t, j))) : blank, used ? m.tabs().at(t - 1) : blank, st.AktUzivatel, day,
-                 M::cr(t, j)});
+            row.execute({used ? trim(m.text(M::cr(t, j))) : blank, used ? m.tabs().at(t - 1) : blank, st.AktUzivatel,
+                         day, M::cr(t, j)});
     }
 
     // Each removed type: the columns behind it move down one place; the last
