@@ -13,6 +13,8 @@
 #include "security/view/SecurityViews.h"
 #include "register/OverviewForms.h"
 #include "register/view/OverviewViews.h"
+#include "evaluation/HodnoceniForms.h"
+#include "evaluation/view/HodnoceniViews.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     zrv::registerSecurityViews(host);
     zrv::registerOverviewForms(ctx);
     zrv::registerOverviewViews(host, ctx);
+    zrv::registerHodnoceniForms(ctx);
+    zrv::registerHodnoceniViews(host);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -77,7 +78,9 @@ struct AppState {
     QString NazevNastaveni;
     bool NovaSkupina = false;
     bool ExportStorno = false;
-    std::array<int16_t, 11> OdebraneHodnoceni{};
+    // Tab numbers of the removed evaluation types in order of removal (the
+    // first PocetOdebranych count); the list grows as far as removals go.
+    QVector<int16_t> OdebraneHodnoceni;
     int16_t PocetOdebranych = 0;
     std::array<std::array<QString, 6>, 11> PuvodniPopis{};
     bool PravoModPolozka = false;

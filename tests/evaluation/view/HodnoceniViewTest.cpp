@@ -1,0 +1,150 @@
+// Through the real windows, offscreen: the scales window opened from the menu
+// "Hodnocení", a fourth type added through the name dialog, its coefficient,
+// abbreviation and grades typed, and the save with its recalculation.
+#include "common/Context.h"
+#include "common/Database.h"
+#include "common/SettingsStore.h"
+#include "common/view/FormHost.h"
+#include "common/view/QtDialogs.h"
+#include "evaluation/HodnoceniForms.h"
+#include "evaluation/frmHodnoceni.h"
+#include "evaluation/view/HodnoceniViews.h"
+#include "schema/NewDatabaseFile.h"
+#include "shell/MDIKvarely.h"
+#include "shell/Startup.h"
+#include "shell/view/ShellViews.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace zrv {
+namespace {
+
+void typeText(QWidget* w, const QString& text) {
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+class HodnoceniViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString file = dir.path(QStringLiteral("zrv.mdb"));
+        NewDatabaseFile::create(file, settings.databasePassword());
+        ctx.st.db = Database::open(file, settings.databasePassword());
+        ctx.st.Prihlasen = true;
+        ctx.st.AktUzivatel = QStringLiteral("Administrator");
+        dialogs.setHost(&host);
+        registerShellForms(ctx);
+        registerShellViews(host, ctx);
+        registerHodnoceniForms(ctx);
+        registerHodnoceniViews(host);
+        ctx.forms.show(MDIKvarely::kName);
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    }
+    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
+    template <typename T>
+    T* widget(const char* name) {
+        QWidget* view = host.viewOf(ctx.forms.find(frmHodnoceni::kName));
+        return view ? view->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    // Types into a box after a click into it, as the user does.
+    void typeInto(const char* name, const QString& text) {
+        auto* edit = widget<QLineEdit>(name);
+        ASSERT_TRUE(edit) << name;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        typeText(edit, text);
+    }
+
+    test::TempDir dir;
+    MemorySettingsStore settings;
+    QtDialogs dialogs;
+    Context ctx{settings, dialogs};
+    FormHost host{ctx.forms};
+};
+
+TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
+    // Both kvarely computed before; the second has no grade for a fourth type.
+    ctx.st.db->execute(
+        QStringLiteral("INSERT INTO kvarely (id, hodnoceni1, hodnoceni2, hodnoceni3, hodnoceni4, klasifikace, status) "
+                       "VALUES (1, 'často', 'budoucnost', 'závažná', 'velký', 0, '0'), "
+                       "(2, 'vůbec', 'budoucnost', 'závažná', NULL, 200, '1')"));
+    // The active algorithm uses the abbreviation the new type is given.
+    ctx.st.db->execute(QStringLiteral("UPDATE vypocet SET algoritmus = 'VYS+PUS+ZAV+ROZ' WHERE actual = 'T'"));
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
+    QWidget* window = host.windowOf(ctx.forms.find(frmHodnoceni::kName));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hodnocení"));
+    auto* tabs = widget<QTabBar>("tbsHodnoceni");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Působení"));
+    EXPECT_TRUE(widget<QGroupBox>("fraHodnoceni1")->isVisible());
+    EXPECT_FALSE(widget<QGroupBox>("fraHodnoceni2")->isVisible());
+    EXPECT_EQ(widget<QLineEdit>("txtPopis5")->text(), QStringLiteral("často"));
+
+    // A blank grade box empties when clicked, the caret at its start.
+    typeInto("txtPopis2", QString());
+    EXPECT_EQ(widget<QLineEdit>("txtPopis2")->text(), QString());
+
+    // "Přidat": the dialog takes the name, its first letter in upper case.
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialogSeen = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Nové hodnocení"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtHodnoceni"));
+        ASSERT_TRUE(name);
+        name->setFocus();
+        typeText(name, QStringLiteral("rozsah"));
+        EXPECT_EQ(name->text(), QStringLiteral("Rozsah"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    });
+    QTest::mouseClick(widget<QPushButton>("cmdAdd"), Qt::LeftButton);
+    ASSERT_TRUE(dialogSeen);
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_TRUE(widget<QGroupBox>("fraHodnoceni4")->isVisible());
+    EXPECT_EQ(widget<QGroupBox>("fraHodnoceni4")->title(), QStringLiteral("Rozsah"));
+
+    typeInto("txtPopis31", QStringLiteral("malý"));
+    typeInto("txtPopis32", QStringLiteral("velký"));
+    typeInto("txtPopis36", QStringLiteral("20"));
+    typeInto("txtPopis37", QStringLiteral("roz"));
+    EXPECT_EQ(widget<QLineEdit>("txtPopis37")->text(), QStringLiteral("ROZ"));
+    EXPECT_EQ(widget<QLineEdit>("txtPopis37")->cursorPosition(), 3);
+
+    QTest::mouseClick(widget<QPushButton>("cmdUlozit"), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_FALSE(ctx.forms.isLoaded(frmHodnoceni::kName));
+    EXPECT_EQ(ctx.st.NastHod, QStringLiteral("nedefinované"));
+
+    // The fourth type names the overview's fourth type column.
+    Database& db = *ctx.st.db;
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr = 31")).toString(),
+              QStringLiteral("Rozsah"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT popis FROM hodnoceni WHERE cr = 37")).toString(), QStringLiteral("ROZ"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT popis FROM hodnoceni WHERE cr = 2")).toString(), QString());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT hodnoceni4 FROM kvarely WHERE id = 1")).toString(),
+              QStringLiteral("velký"));
+    // The new significance values: 5*10 + 3*50 + 1*40 + 2*20; the second
+    // kvarel lacks the fourth grade.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT klasifikace || '|' || status FROM kvarely WHERE id = 1")).toString(),
+              QStringLiteral("280.0|1"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT klasifikace || '|' || status FROM kvarely WHERE id = 2")).toString(),
+              QStringLiteral("0.0|0"));
+}
+
+}  // namespace
+}  // namespace zrv
