@@ -1,14 +1,18 @@
 // The export at the register's largest size: 32,767 kvarely with their tasks
-// and regulation entries. Times the data sheet of kvarely as the program
-// builds and writes it, against the bare libraries (SQLCipher's C API and
-// libxlsxwriter) writing the same cells with the same formats in the same
-// run.
+// and regulation entries. Times the data sheet of kvarely, and then the
+// formatted sheet, as the program builds and writes them, against the bare
+// libraries (SQLCipher's C API reading the rows, libxlsxwriter writing the
+// same cells with the same formats) in the same run. The last line gives the
+// larger of the two ratios.
 #include "common/Context.h"
 #include "common/Database.h"
+#include "common/Dialogs.h"
 #include "common/SettingsStore.h"
 #include "export/DataSheets.h"
 #include "export/ExportProgress.h"
+#include "export/ExportRun.h"
 #include "export/ExportSource.h"
+#include "export/FormattedSheet.h"
 #include "export/Workbook.h"
 #include "export/XlsxFile.h"
 #include "schema/NewDatabaseFile.h"
@@ -39,6 +43,14 @@ public:
     void setValue(int) override {}
     void letEventsThrough() override {}
     void close() override {}
+};
+
+// Building the workbook asks nobody anything.
+class NoDialogs : public Dialogs {
+public:
+    Answer message(const Message&) override { return Answer::Ok; }
+    std::optional<QString> chooseFile(FileDialogState&, const FileRequest&) override { return std::nullopt; }
+    void showModal(Form&) override {}
 };
 
 void fill(Database& db) {
@@ -152,6 +164,108 @@ double baseline(const QString& dbPath, const QString& key, const QString& xlsx) 
     return timer.nsecsElapsed() / 1e9;
 }
 
+// Reads every row of the three tables the formatted sheet shows.
+void readRaw(sqlite3* db) {
+    for (const char* sql : {"SELECT * FROM kvarely ORDER BY rowid", "SELECT * FROM legislativa ORDER BY rowid",
+                            "SELECT * FROM hodnoceni ORDER BY cr"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                sqlite3_column_text(st, c);
+        sqlite3_finalize(st);
+    }
+}
+
+// The formatted sheet's cells and formats, taken from the program's model
+// beforehand, written with libxlsxwriter alone.
+struct FlatCell {
+    int row, col, style;
+    CellValue::Kind kind;
+    std::string text;
+    double number;
+    QDate date;
+};
+
+double formattedBaseline(const QString& dbPath, const QString& key, const Workbook& model, const QString& xlsx) {
+    const Sheet& sh = *model.sheets().front();
+    std::vector<FlatCell> cells;
+    std::vector<std::pair<int, double>> heights;
+    for (int r = 0; r < sh.rowCount(); ++r) {
+        if (sh.row(r)->height >= 0) heights.push_back({r, sh.row(r)->height});
+        for (const Cell& c : sh.row(r)->cells)
+            cells.push_back(
+                {r, c.col, c.style, c.value.kind, c.value.text.toStdString(), c.value.number, c.value.date});
+    }
+    std::vector<lxw_row_t> breaks(sh.pageBreaks().begin(), sh.pageBreaks().end());
+    breaks.push_back(0);
+
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray k = key.toUtf8();
+    sqlite3_key(db, k.constData(), int(k.size()));
+    readRaw(db);
+    sqlite3_close(db);
+    lxw_workbook* wb = workbook_new(QFile::encodeName(xlsx).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "kvarely");
+    std::vector<lxw_format*> formats;
+    for (const CellStyle& s : model.styles()) {
+        lxw_format* f = workbook_add_format(wb);
+        if (!s.fontName.isEmpty()) format_set_font_name(f, s.fontName.toUtf8().constData());
+        if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
+        if (s.bold) format_set_bold(f);
+        if (s.hAlign == HAlign::Left) format_set_align(f, LXW_ALIGN_LEFT);
+        if (s.hAlign == HAlign::Center) format_set_align(f, LXW_ALIGN_CENTER);
+        if (s.vAlign == VAlign::Top) format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        if (s.wrap) format_set_text_wrap(f);
+        if (s.borders) format_set_border(f, LXW_BORDER_THIN);
+        if (s.fill) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, s.fill);
+        }
+        if (!s.numFormat.isEmpty()) format_set_num_format(f, s.numFormat.toUtf8().constData());
+        formats.push_back(f);
+    }
+    worksheet_set_column(ws, 0, 0, 9.57, nullptr);
+    worksheet_set_column(ws, 1, 1, 8.43, nullptr);
+    worksheet_set_column(ws, 2, 2, 9.57, nullptr);
+    worksheet_set_column(ws, 3, 3, 51.57, nullptr);
+    lxw_row_col_options hidden{};
+    hidden.hidden = 1;
+    worksheet_set_column_opt(ws, 4, 4, 61.14, formats[1], &hidden);
+    for (auto [r, h] : heights)
+        worksheet_set_row(ws, r, h, nullptr);
+    for (const Merge& m : sh.merges())
+        worksheet_merge_range(ws, m.firstRow, m.firstCol, m.lastRow, m.lastCol, "", nullptr);
+    for (const FlatCell& c : cells) {
+        lxw_format* f = c.style ? formats[c.style] : nullptr;
+        switch (c.kind) {
+            case CellValue::Kind::Text:
+                if (!c.text.empty())
+                    worksheet_write_string(ws, c.row, c.col, c.text.c_str(), f);
+                else
+                    worksheet_write_blank(ws, c.row, c.col, f);
+                break;
+            case CellValue::Kind::Number:
+                worksheet_write_number(ws, c.row, c.col, c.number, f);
+                break;
+            case CellValue::Kind::Date: {
+                lxw_datetime dt{c.date.year(), uint8_t(c.date.month()), uint8_t(c.date.day()), 0, 0, 0};
+                worksheet_write_datetime(ws, c.row, c.col, &dt, f);
+                break;
+            }
+            case CellValue::Kind::Empty:
+                worksheet_write_blank(ws, c.row, c.col, f);
+                break;
+        }
+    }
+    worksheet_set_h_pagebreaks(ws, breaks.data());
+    workbook_close(wb);
+    return timer.nsecsElapsed() / 1e9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,10 +289,38 @@ int main(int argc, char** argv) {
         writeXlsx(book, dir.filePath(QStringLiteral("program.xlsx")));
     }
     const double program = timer.nsecsElapsed() / 1e9;
+    std::printf("data sheet of kvarely: ratio %.2f (program %.2f s, baseline %.2f s)\n", program / base, program, base);
+
+    // The formatted sheet: every field row, the evaluation types and two
+    // rows of each of the three regulation entries (26 rows a kvarel, under
+    // the most rows a sheet holds).
+    ExportOptions options;
+    options.fields.fill(true);
+    options.setField(FieldBox::Paragraf, false);
+    options.setField(FieldBox::Odstavec, false);
+    MemorySettingsStore settings;
+    NoDialogs dialogs;
+    Context ctx(settings, dialogs);
+    timer.restart();
+    Workbook model;
+    {
+        ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
+        NoProgress progress;
+        ExportRun run(ctx, source, options, progress);
+        run.build(model);
+        writeXlsx(model, dir.filePath(QStringLiteral("formatted.xlsx")));
+    }
+    const double formatted = timer.nsecsElapsed() / 1e9;
+    const double formattedBase =
+        formattedBaseline(path, key, model, dir.filePath(QStringLiteral("formatted-baseline.xlsx")));
+    std::printf("formatted sheet: ratio %.2f (program %.2f s, baseline %.2f s), %d rows\n", formatted / formattedBase,
+                formatted, formattedBase, model.sheets().front()->rowCount());
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("export: ratio %.2f (program %.2f s, baseline %.2f s), peak %ld MB\n", program / base, program, base,
-                usage.ru_maxrss / 1024);
+    const bool formattedWorse = formatted / formattedBase > program / base;
+    std::printf("export: ratio %.2f (program %.2f s, baseline %.2f s), peak %ld MB\n",
+                formattedWorse ? formatted / formattedBase : program / base, formattedWorse ? formatted : program,
+                formattedWorse ? formattedBase : base, usage.ru_maxrss / 1024);
     return 0;
 }

@@ -1,15 +1,22 @@
 // The formatted sheet "kvarely": label and value columns (A:B and C:D
 // merged), the hidden helper column E, the empty top row, and one block per
-// kvarel.
+// kvarel: an optional title, the field rows with the evaluation-type and
+// regulation-entry rows among them, framed with shaded labels, the
+// partial-task table, and two spacing rows with a page break.
 #pragma once
 
 #include "export/ExportOptions.h"
+
+#include <QString>
+#include <cstddef>
 
 namespace zrv {
 
 class Sheet;
 class Workbook;
 class ExportSource;
+struct CellValue;
+struct FieldRow;
 
 class FormattedSheet {
 public:
@@ -27,11 +34,20 @@ public:
     bool finish();
 
 private:
+    // Adds a row and returns its index (from 0).
+    int newRow();
+    void valueRow(const QString& label, const CellValue& value, bool fitted, bool isNull);
+    void fieldRows(const FieldRow* rows, size_t count, int k);
+    void evaluationRows(int k);
+    void entryRows(int k);
+    void taskTable(int k);
+
     Workbook& book_;
     Sheet& sheet_;
     ExportSource& source_;
     const ExportOptions& options_;
-    int row_ = 0;  // the last row written, from 1 as the sheet counts rows
+    int row_ = 0;  // rows written so far: the next row's index from 0
+    bool breaksRanOut_ = false;
 };
 
 }  // namespace zrv

@@ -167,12 +167,24 @@ private:
 
 template <typename F>
 void Sheet::restyle(int firstRow, int firstCol, int lastRow, int lastCol, F change) {
+    // The cells of a range mostly share a few styles: each is changed once.
+    uint16_t from[4], to[4];
+    int known = 0;
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstCol; c <= lastCol; ++c) {
             Cell& cl = at(r, c);
-            CellStyle s = book_.style(cl.style);
-            change(s);
-            cl.style = book_.styleId(s);
+            int i = 0;
+            while (i < known && from[i] != cl.style) ++i;
+            if (i == known) {
+                CellStyle s = book_.style(cl.style);
+                change(s);
+                const uint16_t id = book_.styleId(s);
+                if (known == 4) known = 0;
+                i = known++;
+                from[i] = cl.style;
+                to[i] = id;
+            }
+            cl.style = to[i];
         }
 }
 

@@ -165,8 +165,12 @@ TEST_F(ExportRunTest, StornoDuringTheBlocksSavesWhatWasWrittenWithoutDataSheetsO
     EXPECT_FALSE(ctx.forms.isLoaded(frmAnimCopy::kName));
     const WorkbookDump book = readWorkbook(out());
     EXPECT_EQ(QStringList{QStringLiteral("kvarely")}, book.sheets);
-    // Not finished: column E is not hidden.
-    EXPECT_FALSE(book.sheet(QStringLiteral("kvarely")).hidden(QStringLiteral("E")));
+    // The first block only, and not finished: column E is not hidden.
+    const SheetDump s = book.sheet(QStringLiteral("kvarely"));
+    EXPECT_EQ(QStringLiteral("K1"), s.text(QStringLiteral("C2")));
+    EXPECT_EQ(QStringLiteral("<none>"), s.text(QStringLiteral("C5")));
+    EXPECT_EQ(4, s.maxRow());
+    EXPECT_FALSE(s.hidden(QStringLiteral("E")));
 }
 
 TEST_F(ExportRunTest, StornoDuringADataSheetIsNotHeededAndTheNextRunStartsAfresh) {
