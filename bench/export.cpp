@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -277,18 +278,22 @@ int main(int argc, char** argv) {
     auto db = Database::open(path, key);
     fill(*db);
 
-    const double base = baseline(path, key, dir.filePath(QStringLiteral("baseline.xlsx")));
-
-    QElapsedTimer timer;
-    timer.start();
-    {
-        ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
-        NoProgress progress;
-        Workbook book;
-        writeKvarelyData(book, source, progress);
-        writeXlsx(book, dir.filePath(QStringLiteral("program.xlsx")));
+    // Each side runs twice, alternating, and its better time counts: the
+    // first large run of a process pays for memory that later runs reuse.
+    double base = 1e9, program = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        base = std::min(base, baseline(path, key, dir.filePath(QStringLiteral("baseline.xlsx"))));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
+            NoProgress progress;
+            Workbook book;
+            writeKvarelyData(book, source, progress);
+            writeXlsx(book, dir.filePath(QStringLiteral("program.xlsx")));
+        }
+        program = std::min(program, timer.nsecsElapsed() / 1e9);
     }
-    const double program = timer.nsecsElapsed() / 1e9;
     std::printf("data sheet of kvarely: ratio %.2f (program %.2f s, baseline %.2f s)\n", program / base, program, base);
 
     // The formatted sheet: every field row, the evaluation types and two
@@ -301,20 +306,29 @@ int main(int argc, char** argv) {
     MemorySettingsStore settings;
     NoDialogs dialogs;
     Context ctx(settings, dialogs);
-    timer.restart();
-    Workbook model;
-    {
-        ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
-        NoProgress progress;
-        ExportRun run(ctx, source, options, progress);
-        run.build(model);
-        writeXlsx(model, dir.filePath(QStringLiteral("formatted.xlsx")));
+    double formatted = 1e9, formattedBase = 1e9, built = 0;
+    int rows = 0;
+    for (int round = 0; round < 2; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        Workbook model;
+        {
+            ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
+            NoProgress progress;
+            ExportRun run(ctx, source, options, progress);
+            run.build(model);
+            const double b = timer.nsecsElapsed() / 1e9;
+            writeXlsx(model, dir.filePath(QStringLiteral("formatted.xlsx")));
+            const double t = timer.nsecsElapsed() / 1e9;
+            if (t < formatted) formatted = t, built = b;
+        }
+        rows = model.sheets().front()->rowCount();
+        formattedBase =
+            std::min(formattedBase,
+                     formattedBaseline(path, key, model, dir.filePath(QStringLiteral("formatted-baseline.xlsx"))));
     }
-    const double formatted = timer.nsecsElapsed() / 1e9;
-    const double formattedBase =
-        formattedBaseline(path, key, model, dir.filePath(QStringLiteral("formatted-baseline.xlsx")));
-    std::printf("formatted sheet: ratio %.2f (program %.2f s, baseline %.2f s), %d rows\n", formatted / formattedBase,
-                formatted, formattedBase, model.sheets().front()->rowCount());
+    std::printf("formatted sheet: ratio %.2f (program %.2f s: built in %.2f s; baseline %.2f s), %d rows\n",
+                formatted / formattedBase, formatted, built, formattedBase, rows);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

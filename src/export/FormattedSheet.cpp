@@ -109,11 +109,18 @@ void FormattedSheet::valueRow(const QString& label, const CellValue& value, bool
     }
 }
 
+int FormattedSheet::column(const char* field) {
+    // Looked up once per run: a field's column by name.
+    auto it = columns_.find(field);
+    if (it == columns_.end()) it = columns_.emplace(field, source_.column(QLatin1String(field))).first;
+    return it->second;
+}
+
 void FormattedSheet::fieldRows(const FieldRow* rows, size_t count, int k) {
     for (size_t i = 0; i < count; ++i) {
         const FieldRow& f = rows[i];
         if (!options_.field(f.box)) continue;
-        const QVariant v = source_.value(k, source_.column(QLatin1String(f.field)));
+        const QVariant v = source_.value(k, column(f.field));
         CellValue cell;
         if (f.box == FieldBox::Vazba)  // a Null counts as not bound here
             cell = CellValue::ofText(fromDbBool(v) ? QStringLiteral("Ano") : QStringLiteral("Ne"));
@@ -125,9 +132,11 @@ void FormattedSheet::fieldRows(const FieldRow* rows, size_t count, int k) {
 
 void FormattedSheet::evaluationRows(int k) {
     if (!options_.field(FieldBox::Hodnoceni)) return;
+    static const char* const grades[] = {"hodnoceni1", "hodnoceni2", "hodnoceni3", "hodnoceni4", "hodnoceni5",
+                                         "hodnoceni6", "hodnoceni7", "hodnoceni8", "hodnoceni9", "hodnoceni10"};
     const QStringList& types = source_.typeNames();
     for (int i = 1; i <= types.size(); ++i) {
-        const QVariant v = source_.value(k, source_.column(QStringLiteral("hodnoceni%1").arg(i)));
+        const QVariant v = source_.value(k, column(grades[i - 1]));
         valueRow(types[i - 1] + QStringLiteral(" : "), fieldCell(v, FieldKind::Text), false, v.isNull());
     }
 }
@@ -139,11 +148,15 @@ void FormattedSheet::entryRows(int k) {
     if (!any) return;
     const QVector<int>& entries = source_.entriesOf(k);
     const Rows& rows = source_.entries();
+    if (entryColumns_.empty())
+        for (const EntryRow& f : kEntryRows)
+            entryColumns_.push_back(rows.columnIndex(QLatin1String(f.field)));
     const int n = int(entries.size());
     for (int e = 0; e < n; ++e)
-        for (const EntryRow& f : kEntryRows) {
+        for (size_t c = 0; c < std::size(kEntryRows); ++c) {
+            const EntryRow& f = kEntryRows[c];
             if (!options_.field(f.box)) continue;
-            const QVariant v = rows.value(entries[e], QLatin1String(f.field));
+            const QVariant v = rows.value(entries[e], entryColumns_[c]);
             const QString label = n > 1 ? QString::fromUtf8(f.prefix) + QString::number(e + 1) + QStringLiteral(") :")
                                         : QString::fromUtf8(f.label);
             valueRow(label, fieldCell(v, FieldKind::Text), f.fitted, v.isNull());

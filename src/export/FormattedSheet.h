@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <cstddef>
+#include <map>
+#include <vector>
 
 namespace zrv {
 
@@ -41,6 +43,7 @@ private:
     void evaluationRows(int k);
     void entryRows(int k);
     void taskTable(int k);
+    int column(const char* field);
 
     Workbook& book_;
     Sheet& sheet_;
@@ -48,6 +51,8 @@ private:
     const ExportOptions& options_;
     int row_ = 0;  // rows written so far: the next row's index from 0
     bool breaksRanOut_ = false;
+    std::map<const char*, int> columns_;
+    std::vector<int> entryColumns_;
 };
 
 }  // namespace zrv

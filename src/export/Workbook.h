@@ -174,7 +174,8 @@ void Sheet::restyle(int firstRow, int firstCol, int lastRow, int lastCol, F chan
         for (int c = firstCol; c <= lastCol; ++c) {
             Cell& cl = at(r, c);
             int i = 0;
-            while (i < known && from[i] != cl.style) ++i;
+            while (i < known && from[i] != cl.style)
+                ++i;
             if (i == known) {
                 CellStyle s = book_.style(cl.style);
                 change(s);

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +20,34 @@ namespace {
 constexpr int kLastColumn = 16383;
 // Excel's standard column width in characters.
 constexpr double kStandardWidth = 8.43;
+
+// UTF-8 of a text into a buffer that is reused from cell to cell.
+const char* utf8(const QString& text, std::string& buf) {
+    buf.clear();
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* end = p + text.size();
+    for (; p < end; ++p) {
+        char32_t c = *p;
+        if (c >= 0xD800 && c < 0xDC00 && p + 1 < end && p[1] >= 0xDC00 && p[1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
+        if (c < 0x80) {
+            buf += char(c);
+        } else if (c < 0x800) {
+            buf += char(0xC0 | (c >> 6));
+            buf += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            buf += char(0xE0 | (c >> 12));
+            buf += char(0x80 | ((c >> 6) & 0x3F));
+            buf += char(0x80 | (c & 0x3F));
+        } else {
+            buf += char(0xF0 | (c >> 18));
+            buf += char(0x80 | ((c >> 12) & 0x3F));
+            buf += char(0x80 | ((c >> 6) & 0x3F));
+            buf += char(0x80 | (c & 0x3F));
+        }
+    }
+    return buf.c_str();
+}
 
 class Emitter {
 public:
@@ -55,11 +84,10 @@ public:
         for (int r = 0; r < sh.rowCount(); ++r)
             if (const SheetRow* row = sh.row(r); row && row->height >= 0)
                 worksheet_set_row(ws, r, row->height, nullptr);
-        for (const Merge& m : sh.merges()) {
-            const Cell* first = sh.cell(m.firstRow, m.firstCol);
-            check(worksheet_merge_range(ws, m.firstRow, m.firstCol, m.lastRow, m.lastCol, "",
-                                        format(first ? first->style : 0)));
-        }
+        // Every cell of a styled range is in the model and written below,
+        // so the merge itself carries no format.
+        for (const Merge& m : sh.merges())
+            check(worksheet_merge_range(ws, m.firstRow, m.firstCol, m.lastRow, m.lastCol, "", nullptr));
         for (int r = 0; r < sh.rowCount(); ++r)
             for (const Cell& c : sh.row(r)->cells)
                 cell(ws, r, c);
@@ -102,7 +130,7 @@ private:
                 if (c.value.text.isEmpty()) {
                     if (f) check(worksheet_write_blank(ws, r, c.col, f));
                 } else {
-                    check(worksheet_write_string(ws, r, c.col, c.value.text.toUtf8().constData(), f));
+                    check(worksheet_write_string(ws, r, c.col, utf8(c.value.text, buf_), f));
                 }
                 break;
             case CellValue::Kind::Number:
@@ -125,6 +153,7 @@ private:
     lxw_workbook* wb_;
     const Workbook& book_;
     std::vector<lxw_format*> formats_;
+    std::string buf_;
 };
 
 }  // namespace
