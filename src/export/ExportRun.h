@@ -1,6 +1,6 @@
 // One export after the count question: the file, the workbook built in
 // memory while the progress shows (Storno heeded once per block), the file
-// written in one piece, and the offer to view it.
+// written whole at the end, and the offer to view it.
 #pragma once
 
 #include "export/ExportOptions.h"
