@@ -15,6 +15,8 @@
 #include "register/view/OverviewViews.h"
 #include "evaluation/HodnoceniForms.h"
 #include "evaluation/view/HodnoceniViews.h"
+#include "export/ExportForms.h"
+#include "export/view/ExportViews.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     zrv::registerOverviewViews(host, ctx);
     zrv::registerHodnoceniForms(ctx);
     zrv::registerHodnoceniViews(host);
+    zrv::registerExportForms(ctx);
+    zrv::registerExportViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);

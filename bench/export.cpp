@@ -1,0 +1,340 @@
+// The export at the register's largest size: 32,767 kvarely with their tasks
+// and regulation entries. Times the data sheet of kvarely, and then the
+// formatted sheet, as the program builds and writes them, against the bare
+// libraries (SQLCipher's C API reading the rows, libxlsxwriter writing the
+// same cells with the same formats) in the same run. The last line gives the
+// larger of the two ratios.
+#include "common/Context.h"
+#include "common/Database.h"
+#include "common/Dialogs.h"
+#include "common/SettingsStore.h"
+#include "export/DataSheets.h"
+#include "export/ExportProgress.h"
+#include "export/ExportRun.h"
+#include "export/ExportSource.h"
+#include "export/FormattedSheet.h"
+#include "export/Workbook.h"
+#include "export/XlsxFile.h"
+#include "schema/NewDatabaseFile.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <xlsxwriter.h>
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using namespace zrv;
+
+namespace {
+
+constexpr int kKvarely = 32767;
+
+class NoProgress : public ExportProgress {
+public:
+    void open(const QString&, int) override {}
+    void setLabel(const QString&) override {}
+    void setValue(int) override {}
+    void letEventsThrough() override {}
+    void close() override {}
+};
+
+// Building the workbook asks nobody anything.
+class NoDialogs : public Dialogs {
+public:
+    Answer message(const Message&) override { return Answer::Ok; }
+    std::optional<QString> chooseFile(FileDialogState&, const FileRequest&) override { return std::nullopt; }
+    void showModal(Form&) override {}
+};
+
+void fill(Database& db) {
+    Database::Transaction t(db);
+    const QString note = QStringLiteral("Poznámka k provozu\r\nna dvou řádcích, s textem o délce, jakou mívá.");
+    for (int id = 1; id <= kKvarely; ++id) {
+        db.execute(
+            QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, slozka, kvarel, dopad, monitoring, vazba, "
+                           "klasifikace, cil, hodnota, zdroje, vlastnik, termin, splneno, poznamky, hodnoceni1, "
+                           "hodnoceni2, hodnoceni3) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {id, QStringLiteral("Středisko %1").arg(id % 40), QStringLiteral("Činnost %1").arg(id % 300),
+             QStringLiteral("Ovzduší"), QStringLiteral("Kvarel číslo %1: únik látek do ovzduší při provozu").arg(id),
+             QStringLiteral("Znečištění ovzduší v okolí provozovny"), QStringLiteral("Měření"), id % 3 ? 0 : -1,
+             double(float(id % 500) / 10), id % 2 ? QStringLiteral("Snížit emise") : QString(),
+             QStringLiteral("o 10 %"), QStringLiteral("Rozpočet"), QStringLiteral("Novák"),
+             QDate(2020, 1, 1).addDays(id % 900), id % 4 ? QVariant() : QVariant(QDate(2021, 3, 1)), note,
+             QStringLiteral("nízká"), QStringLiteral("střední"), QStringLiteral("vysoká")});
+        for (int k = 0; k < 3; ++k) {
+            db.execute(QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?,?,?,?)"),
+                       {id, QDate(2020, 3, 1).addDays(k * 30), QStringLiteral("Svoboda"),
+                        QStringLiteral("Dílčí úkol %1").arg(k)});
+            db.execute(
+                QStringLiteral(
+                    "INSERT INTO legislativa (id_kvarelu, predpis, paragraf, odstavec, pozadavek) VALUES (?,?,?,?,?)"),
+                {id, QStringLiteral("Zákon o ovzduší"), QString::number(k + 1), QStringLiteral("2"),
+                 QStringLiteral("Požadavek na měření emisí jednou za rok")});
+        }
+    }
+    // Three evaluation types in use.
+    db.execute(
+        QStringLiteral("UPDATE hodnoceni SET typ = CASE WHEN cr <= 7 THEN 'Typ 1' WHEN cr BETWEEN 11 AND 17 "
+                       "THEN 'Typ 2' WHEN cr BETWEEN 21 AND 27 THEN 'Typ 3' ELSE '' END"));
+    t.commit();
+}
+
+// The same cells and formats with the bare libraries.
+double baseline(const QString& dbPath, const QString& key, const QString& xlsx) {
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray k = key.toUtf8();
+    sqlite3_key(db, k.constData(), int(k.size()));
+    lxw_workbook* wb = workbook_new(QFile::encodeName(xlsx).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "data_kvarely");
+    lxw_format* all = workbook_add_format(wb);
+    format_set_align(all, LXW_ALIGN_LEFT);
+    format_set_align(all, LXW_ALIGN_VERTICAL_TOP);
+    format_set_text_wrap(all);
+    lxw_format* date = workbook_add_format(wb);
+    format_set_align(date, LXW_ALIGN_LEFT);
+    format_set_align(date, LXW_ALIGN_VERTICAL_TOP);
+    format_set_text_wrap(date);
+    format_set_num_format(date, "dd.mm.yyyy");
+    lxw_format* band = workbook_add_format(wb);
+    format_set_align(band, LXW_ALIGN_LEFT);
+    format_set_align(band, LXW_ALIGN_VERTICAL_TOP);
+    format_set_text_wrap(band);
+    format_set_border(band, LXW_BORDER_THIN);
+    format_set_pattern(band, LXW_PATTERN_SOLID);
+    format_set_bg_color(band, 0x99CCFF);
+    const char* headers[] = {"Středisko",  "Činnost",   "Složka",     "Kvarel",  "Dopad",
+                             "Monitoring", "Vazba",     "Významnost", "Cíl",     "Cílová hodnota",
+                             "Zdroje",     "Zodpovídá", "Termín",     "Splněno", "Poznámky"};
+    const char* fields[] = {"stredisko",  "cinnost",  "slozka",      "kvarel",  "dopad",
+                            "monitoring", "vazba",    "klasifikace", "cil",     "hodnota",
+                            "zdroje",     "vlastnik", "termin",      "splneno", "poznamky"};
+    for (int c = 0; c < 15; ++c)
+        worksheet_write_string(ws, 0, c, headers[c], band);
+    for (int c = 15; c < 26; ++c)
+        worksheet_write_blank(ws, 0, c, band);
+    for (int t = 1; t <= 3; ++t)
+        worksheet_write_string(ws, 0, 14 + t, ("Typ " + std::to_string(t)).c_str(), band);
+    worksheet_set_column(ws, 0, 25, 20, all);
+    worksheet_set_column(ws, 26, 16383, 8.43, all);
+    sqlite3_stmt* st = nullptr;
+    QByteArray sql = "SELECT ";
+    for (const char* f : fields)
+        sql += QByteArray(f) + ", ";
+    sql += "hodnoceni1, hodnoceni2, hodnoceni3 FROM kvarely ORDER BY rowid";
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    int row = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++row;
+        for (int c = 0; c < 18; ++c) {
+            const int col = c;
+            if (sqlite3_column_type(st, c) == SQLITE_NULL) {
+                worksheet_write_string(ws, row, col, " ", all);
+            } else if (c == 6) {
+                worksheet_write_string(ws, row, col, sqlite3_column_int(st, c) ? "Ano" : "Ne", all);
+            } else if (c == 7) {
+                worksheet_write_number(ws, row, col, sqlite3_column_double(st, c), all);
+            } else if (c == 12 || c == 13) {
+                int y = 0, m = 0, d = 0;
+                std::sscanf(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), "%d-%d-%d", &y, &m, &d);
+                lxw_datetime dt{y, uint8_t(m), uint8_t(d), 0, 0, 0};
+                worksheet_write_datetime(ws, row, col, &dt, date);
+            } else {
+                std::string s(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+                std::erase(s, '\r');
+                if (s.empty())
+                    worksheet_write_blank(ws, row, col, all);
+                else
+                    worksheet_write_string(ws, row, col, s.c_str(), all);
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    workbook_close(wb);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Reads every row of the three tables the formatted sheet shows.
+void readRaw(sqlite3* db) {
+    for (const char* sql : {"SELECT * FROM kvarely ORDER BY rowid", "SELECT * FROM legislativa ORDER BY rowid",
+                            "SELECT * FROM hodnoceni ORDER BY cr"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                sqlite3_column_text(st, c);
+        sqlite3_finalize(st);
+    }
+}
+
+// The formatted sheet's cells and formats, taken from the program's model
+// beforehand, written with libxlsxwriter alone.
+struct FlatCell {
+    int row, col, style;
+    CellValue::Kind kind;
+    std::string text;
+    double number;
+    QDate date;
+};
+
+double formattedBaseline(const QString& dbPath, const QString& key, const Workbook& model, const QString& xlsx) {
+    const Sheet& sh = *model.sheets().front();
+    std::vector<FlatCell> cells;
+    std::vector<std::pair<int, double>> heights;
+    for (int r = 0; r < sh.rowCount(); ++r) {
+        if (sh.row(r)->height >= 0) heights.push_back({r, sh.row(r)->height});
+        for (const Cell& c : sh.row(r)->cells)
+            cells.push_back(
+                {r, c.col, c.style, c.value.kind, c.value.text.toStdString(), c.value.number, c.value.date});
+    }
+    std::vector<lxw_row_t> breaks(sh.pageBreaks().begin(), sh.pageBreaks().end());
+    breaks.push_back(0);
+
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray k = key.toUtf8();
+    sqlite3_key(db, k.constData(), int(k.size()));
+    readRaw(db);
+    sqlite3_close(db);
+    lxw_workbook* wb = workbook_new(QFile::encodeName(xlsx).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "kvarely");
+    std::vector<lxw_format*> formats;
+    for (const CellStyle& s : model.styles()) {
+        lxw_format* f = workbook_add_format(wb);
+        if (!s.fontName.isEmpty()) format_set_font_name(f, s.fontName.toUtf8().constData());
+        if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
+        if (s.bold) format_set_bold(f);
+        if (s.hAlign == HAlign::Left) format_set_align(f, LXW_ALIGN_LEFT);
+        if (s.hAlign == HAlign::Center) format_set_align(f, LXW_ALIGN_CENTER);
+        if (s.vAlign == VAlign::Top) format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        if (s.wrap) format_set_text_wrap(f);
+        if (s.borders) format_set_border(f, LXW_BORDER_THIN);
+        if (s.fill) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, s.fill);
+        }
+        if (!s.numFormat.isEmpty()) format_set_num_format(f, s.numFormat.toUtf8().constData());
+        formats.push_back(f);
+    }
+    worksheet_set_column(ws, 0, 0, 9.57, nullptr);
+    worksheet_set_column(ws, 1, 1, 8.43, nullptr);
+    worksheet_set_column(ws, 2, 2, 9.57, nullptr);
+    worksheet_set_column(ws, 3, 3, 51.57, nullptr);
+    lxw_row_col_options hidden{};
+    hidden.hidden = 1;
+    worksheet_set_column_opt(ws, 4, 4, 61.14, formats[1], &hidden);
+    for (auto [r, h] : heights)
+        worksheet_set_row(ws, r, h, nullptr);
+    for (const Merge& m : sh.merges())
+        worksheet_merge_range(ws, m.firstRow, m.firstCol, m.lastRow, m.lastCol, "", nullptr);
+    for (const FlatCell& c : cells) {
+        lxw_format* f = c.style ? formats[c.style] : nullptr;
+        switch (c.kind) {
+            case CellValue::Kind::Text:
+                if (!c.text.empty())
+                    worksheet_write_string(ws, c.row, c.col, c.text.c_str(), f);
+                else
+                    worksheet_write_blank(ws, c.row, c.col, f);
+                break;
+            case CellValue::Kind::Number:
+                worksheet_write_number(ws, c.row, c.col, c.number, f);
+                break;
+            case CellValue::Kind::Date: {
+                lxw_datetime dt{c.date.year(), uint8_t(c.date.month()), uint8_t(c.date.day()), 0, 0, 0};
+                worksheet_write_datetime(ws, c.row, c.col, &dt, f);
+                break;
+            }
+            case CellValue::Kind::Empty:
+                worksheet_write_blank(ws, c.row, c.col, f);
+                break;
+        }
+    }
+    worksheet_set_h_pagebreaks(ws, breaks.data());
+    workbook_close(wb);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zrv.mdb"));
+    const QString key = defaultDatabasePassword();
+    NewDatabaseFile::create(path, key);
+    auto db = Database::open(path, key);
+    fill(*db);
+
+    // Each side runs twice, alternating, and its better time counts: the
+    // first large run of a process pays for memory that later runs reuse.
+    double base = 1e9, program = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        base = std::min(base, baseline(path, key, dir.filePath(QStringLiteral("baseline.xlsx"))));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
+            NoProgress progress;
+            Workbook book;
+            writeKvarelyData(book, source, progress);
+            writeXlsx(book, dir.filePath(QStringLiteral("program.xlsx")));
+        }
+        program = std::min(program, timer.nsecsElapsed() / 1e9);
+    }
+    std::printf("data sheet of kvarely: ratio %.2f (program %.2f s, baseline %.2f s)\n", program / base, program, base);
+
+    // The formatted sheet: every field row, the evaluation types and two
+    // rows of each of the three regulation entries (26 rows a kvarel, under
+    // the most rows a sheet holds).
+    ExportOptions options;
+    options.fields.fill(true);
+    options.setField(FieldBox::Paragraf, false);
+    options.setField(FieldBox::Odstavec, false);
+    MemorySettingsStore settings;
+    NoDialogs dialogs;
+    Context ctx(settings, dialogs);
+    double formatted = 1e9, formattedBase = 1e9, built = 0;
+    int rows = 0;
+    for (int round = 0; round < 2; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        Workbook model;
+        {
+            ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
+            NoProgress progress;
+            ExportRun run(ctx, source, options, progress);
+            run.build(model);
+            const double b = timer.nsecsElapsed() / 1e9;
+            writeXlsx(model, dir.filePath(QStringLiteral("formatted.xlsx")));
+            const double t = timer.nsecsElapsed() / 1e9;
+            if (t < formatted) formatted = t, built = b;
+        }
+        rows = model.sheets().front()->rowCount();
+        formattedBase =
+            std::min(formattedBase,
+                     formattedBaseline(path, key, model, dir.filePath(QStringLiteral("formatted-baseline.xlsx"))));
+    }
+    std::printf("formatted sheet: ratio %.2f (program %.2f s: built in %.2f s; baseline %.2f s), %d rows\n",
+                formatted / formattedBase, formatted, built, formattedBase, rows);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const bool formattedWorse = formatted / formattedBase > program / base;
+    std::printf("export: ratio %.2f (program %.2f s, baseline %.2f s), peak %ld MB\n",
+                formattedWorse ? formatted / formattedBase : program / base, formattedWorse ? formatted : program,
+                formattedWorse ? formattedBase : base, usage.ru_maxrss / 1024);
+    return 0;
+}

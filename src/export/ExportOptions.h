@@ -1,0 +1,54 @@
+// What the export window hands to the run: the twenty field boxes, the
+// partial-task table, the three data sheets and the title, read once when
+// Export is pressed.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace zrv {
+
+// The field boxes in the order of the window's columns and of a block's rows.
+enum class FieldBox {
+    Stredisko,
+    Cinnost,
+    Slozka,
+    Kvarel,
+    Dopad,
+    Monitoring,
+    Vazba,
+    Vyznamnost,
+    Hodnoceni,
+    Predpis,
+    Paragraf,
+    Odstavec,
+    Pozadavek,
+    Cil,
+    CilovaHodnota,
+    Zdroje,
+    Zodpovida,
+    Termin,
+    Splneno,
+    Poznamky,
+};
+inline constexpr int kFieldBoxCount = 20;
+
+struct ExportOptions {
+    std::array<bool, kFieldBoxCount> fields{};
+    bool dilci = false;         // partial-task table under each block
+    bool kvarelyN = false;      // sheet "data_kvarely"
+    bool dilciN = false;        // sheet "data_dílčí úkoly"
+    bool legislativaN = false;  // sheet "data_legislativa"
+    QString nadpis;             // title over every block, as typed
+
+    bool field(FieldBox b) const { return fields[size_t(b)]; }
+    void setField(FieldBox b, bool on) { fields[size_t(b)] = on; }
+    bool anyField() const {
+        for (bool f : fields)
+            if (f) return true;
+        return false;
+    }
+    bool anyDataSheet() const { return kvarelyN || dilciN || legislativaN; }
+};
+
+}  // namespace zrv

@@ -1,0 +1,59 @@
+// One export after the count question: the file, the workbook built in
+// memory while the progress shows (Storno heeded once per block), the file
+// written whole at the end, and the offer to view it.
+#pragma once
+
+#include "export/ExportOptions.h"
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace zrv {
+
+struct Context;
+class ExportSource;
+class ExportProgress;
+class Workbook;
+
+// Thrown by a progress sink when the run must stop at once and write
+// nothing (the program is being closed).
+class ExportAborted : public std::runtime_error {
+public:
+    ExportAborted() : std::runtime_error("export aborted") {}
+};
+
+class ExportRun {
+public:
+    enum class Outcome {
+        NoFile,     // the save dialog was cancelled
+        Kept,       // the existing file is not to be replaced
+        Written,    // the whole workbook was written
+        Cancelled,  // Storno: the blocks written so far were saved
+        Failed,     // a message said why; nothing was written
+        Aborted,    // stopped for the program's closing; nothing was written
+    };
+
+    ExportRun(Context& ctx, ExportSource& source, const ExportOptions& options, ExportProgress& progress);
+
+    // Opens the written file with the desktop's program for its type; false
+    // when none opens it.
+    std::function<bool(const QString& path)> openFile;
+
+    Outcome run();
+    // The workbook after build(); for tests and the benchmark.
+    const QString& fileName() const { return fileName_; }
+
+    // Builds the workbook; false when Storno stopped it in the blocks.
+    bool build(Workbook& book);
+
+private:
+    Context& ctx_;
+    ExportSource& source_;
+    ExportOptions options_;
+    ExportProgress& progress_;
+    QString fileName_;
+    bool pageBreaksRanOut_ = false;
+};
+
+}  // namespace zrv

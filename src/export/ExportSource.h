@@ -1,0 +1,60 @@
+// The kvarely of one export (the selection, in its order) and what the
+// sheets read beside them: the evaluation-type names, the partial tasks and
+// the regulation entries of each kvarel. Each of these is read with one
+// query per run; a kvarel's tasks and entries are then looked up by its id.
+#pragma once
+
+#include "common/Database.h"
+#include "common/SharedTables.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace zrv {
+
+class ExportSource {
+public:
+    // The statement of the selection: the filter, then the order by the
+    // field (descending with `descending`); rows of equal value, and all rows
+    // without a sort field, keep the order in which they were stored.
+    static QString selectSql(const KvarelFilter& filter, const QString& sortField, bool descending);
+    static Rows select(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
+
+    ExportSource(Database& db, Rows kvarely);
+
+    Database& db() { return db_; }
+    const Rows& kvarely() const { return kvarely_; }
+    int count() const { return kvarely_.count(); }
+    // The column of a field of kvarely in the selection.
+    int column(const QString& field) const { return kvarely_.columnIndex(field); }
+    QVariant value(int k, int column) const { return column < 0 ? QVariant() : kvarely_.value(k, column); }
+
+    // Names of the evaluation types in use, trimmed: as many as there are
+    // distinct non-empty type names, type i named by the scale row
+    // 10 × (i − 1) + 1; at most ten.
+    const QStringList& typeNames();
+
+    // Tasks of the k-th kvarel, earliest deadline first (none first), equal
+    // deadlines in stored order: row numbers into tasks().
+    const QVector<int>& tasksOf(int k);
+    const Rows& tasks();
+    // Regulation entries of the k-th kvarel in stored order: row numbers into
+    // entries().
+    const QVector<int>& entriesOf(int k);
+    const Rows& entries();
+
+private:
+    qint64 idOf(int k) const;
+
+    Database& db_;
+    Rows kvarely_;
+    int idColumn_;
+    std::optional<QStringList> typeNames_;
+    std::optional<Rows> tasks_, entries_;
+    QHash<qint64, QVector<int>> tasksById_, entriesById_;
+    QVector<int> none_;
+};
+
+}  // namespace zrv

@@ -1,0 +1,127 @@
+#include "export/view/ExportXlsView.h"
+
+#include "common/Context.h"
+#include "common/view/Binders.h"
+#include "export/frmExportXls.h"
+#include "shell/MDIKvarely.h"
+#include "shell/view/ShellBinders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zrv {
+
+namespace {
+
+QCheckBox* checkBox(CheckBox& c, QWidget* parent) {
+    auto* w = new QCheckBox(parent);
+    bind(c, w);
+    return w;
+}
+
+}  // namespace
+
+ExportXlsView::ExportXlsView(frmExportXls& form, Context& ctx) {
+    setObjectName(form.name());
+
+    auto* order = new QGroupBox(QStringLiteral("Třídění/Filtr"), this);
+    auto* sortLabel = new QLabel(order);
+    bind(form.lblRazeni, sortLabel);
+    auto* sort = new QComboBox(order);
+    sort->setEditable(true);
+    bind(form.cmbTrideni, sort);
+    sortLabel->setBuddy(sort);
+    auto* up = new QRadioButton(order);
+    bind(form.optVzestupne, up);
+    auto* down = new QRadioButton(order);
+    bind(form.optSestupne, down);
+    auto* filterLabel = new QLabel(order);
+    bind(form.lblFiltr, filterLabel);
+    auto* filter = new QComboBox(order);
+    filter->setEditable(true);
+    bind(form.cmbFiltr, filter);
+    filterLabel->setBuddy(filter);
+    auto* orderGrid = new QGridLayout(order);
+    orderGrid->addWidget(sortLabel, 0, 0);
+    orderGrid->addWidget(sort, 1, 0);
+    orderGrid->addWidget(up, 0, 1);
+    orderGrid->addWidget(down, 1, 1);
+    orderGrid->addWidget(filterLabel, 0, 2);
+    orderGrid->addWidget(filter, 1, 2);
+    orderGrid->setColumnStretch(0, 1);
+    orderGrid->setColumnStretch(2, 1);
+
+    auto* fields = new QGroupBox(QStringLiteral("Export formátovaných dat (formulář)"), this);
+    auto* titleLabel = new QLabel(fields);
+    bind(form.lblNadpis, titleLabel);
+    auto* title = new QLineEdit(fields);
+    bind(form.txtNadpis, title);
+    titleLabel->setBuddy(title);
+    auto* fieldGrid = new QGridLayout(fields);
+    fieldGrid->addWidget(titleLabel, 0, 0, 1, 4);
+    fieldGrid->addWidget(title, 1, 0, 1, 4);
+    const auto boxes = form.fieldBoxes();
+    // Three columns of seven; the second has a gap of one line before
+    // "Předpis".
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        const int column = i < 7 ? 0 : i < 13 ? 1 : 2;
+        int line = i < 7 ? i : i < 13 ? i - 7 : i - 13;
+        if (column == 1 && i >= int(FieldBox::Predpis)) ++line;
+        fieldGrid->addWidget(checkBox(*boxes[i], fields), 2 + line, column);
+    }
+    fieldGrid->addWidget(checkBox(form.chkDilci, fields), 2, 3, Qt::AlignTop);
+    fieldGrid->setRowMinimumHeight(2 + 2, QFontMetrics(font()).height());
+
+    auto* data = new QGroupBox(QStringLiteral("Export neformátovaných dat"), this);
+    auto* dataLine = new QHBoxLayout(data);
+    dataLine->addWidget(checkBox(form.chkKvarelyN, data));
+    dataLine->addWidget(checkBox(form.chkDilciN, data));
+    dataLine->addWidget(checkBox(form.chkLegislativaN, data));
+    dataLine->addStretch(1);
+
+    auto* exportButton = new QPushButton(this);
+    bind(form.cmdExport, exportButton);
+    auto* storno = new QPushButton(this);
+    bind(form.cmdStorno, storno);
+    for (QPushButton* b : {exportButton, storno}) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setAutoDefault(false);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(storno);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(order);
+    layout->addWidget(fields);
+    layout->addWidget(data);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    form.letEventsThrough = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    form.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    // The main window asked to close during a run: it closes once the run
+    // has stopped, from the event loop.
+    form.closeAfterRun = [&ctx] { QTimer::singleShot(0, &ctx.forms, [&ctx] { ctx.forms.unload(MDIKvarely::kName); }); };
+
+    installDialogKeys(this, nullptr, &form.cmdStorno);
+    useFixedChildFrame(this, true);
+}
+
+}  // namespace zrv

@@ -1,0 +1,139 @@
+// Through the real windows, offscreen: the export window opened from its
+// menu, two data sheets chosen, Export, the count question, the save dialog
+// and the view question answered, and the workbook found in the folder.
+#include "common/Context.h"
+#include "common/Database.h"
+#include "common/SettingsStore.h"
+#include "common/view/FormHost.h"
+#include "common/view/QtDialogs.h"
+#include "export/ExportForms.h"
+#include "export/WorkbookReader.h"
+#include "export/frmExportXls.h"
+#include "export/view/ExportViews.h"
+#include "schema/NewDatabaseFile.h"
+#include "shell/MDIKvarely.h"
+#include "shell/Startup.h"
+#include "shell/view/ShellViews.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace zrv {
+namespace {
+
+template <typename T>
+void whenModal(std::function<void(T*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start();
+}
+
+class ExportViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString file = dir.path(QStringLiteral("zrv.mdb"));
+        NewDatabaseFile::create(file, settings.databasePassword());
+        ctx.st.db = Database::open(file, settings.databasePassword());
+        ctx.st.Prihlasen = true;
+        ctx.st.AktUzivatel = QStringLiteral("Administrator");
+        dialogs.setHost(&host);
+        registerShellForms(ctx);
+        registerShellViews(host, ctx);
+        registerExportForms(ctx);
+        registerExportViews(host, ctx);
+        ctx.forms.show(MDIKvarely::kName);
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window stayed open: " << w->metaObject()->className();
+                w->close();
+            }
+        });
+        watchdog.start(60000);
+    }
+    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
+    template <typename T>
+    T* widget(const char* name) {
+        QWidget* view = host.viewOf(ctx.forms.find(frmExportXls::kName));
+        return view ? view->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+
+    test::TempDir dir, out;
+    MemorySettingsStore settings;
+    QtDialogs dialogs;
+    Context ctx{settings, dialogs};
+    FormHost host{ctx.forms};
+    QTimer watchdog;
+};
+
+TEST_F(ExportViewTest, ExportTwoDataSheetsFromTheMenu) {
+    for (int id = 1; id <= 2; ++id)
+        ctx.st.db->execute(QStringLiteral("INSERT INTO kvarely (id, kvarel) VALUES (?, ?)"),
+                           {id, QStringLiteral("Kvarel %1").arg(id)});
+    ctx.st.db->execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis) VALUES (2, 'Zákon')"));
+
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarTisk"))->trigger();
+    ASSERT_TRUE(ctx.forms.isLoaded(frmExportXls::kName));
+    auto* down = widget<QRadioButton>("optSestupne");
+    ASSERT_TRUE(down);
+    EXPECT_TRUE(down->isChecked());
+    EXPECT_EQ(15, widget<QComboBox>("cmbTrideni")->count());
+
+    for (const char* box : {"chkKvarelyN", "chkLegislativaN"}) {
+        auto* b = widget<QCheckBox>(box);
+        ASSERT_TRUE(b) << box;
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, b->height() / 2));
+        EXPECT_TRUE(b->isChecked()) << box;
+    }
+
+    const QString path = out.path(QStringLiteral("export.xlsx"));
+    QString count, view;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        count = box->text();
+        whenModal<QFileDialog>([&](QFileDialog* fd) {
+            auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->setText(path);
+            whenModal<QMessageBox>([&](QMessageBox* question) {
+                view = question->text();
+                question->button(QMessageBox::No)->click();
+            });
+            static_cast<QDialog*>(fd)->accept();
+        });
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(widget<QPushButton>("cmdExport"), Qt::LeftButton);
+
+    EXPECT_EQ(QStringLiteral("Stanoveným podmínkám vyhovuje  2 záznamů. Chcete pokračovat v exportu ? "), count);
+    EXPECT_EQ(QStringLiteral("Přejete si prohlédnout vytvořený export nyní?"), view);
+    ASSERT_TRUE(QFile::exists(path));
+    const test::WorkbookDump book = test::readWorkbook(path);
+    EXPECT_EQ((QStringList{QStringLiteral("data_legislativa"), QStringLiteral("data_kvarely")}), book.sheets);
+    EXPECT_EQ(QStringLiteral("Zákon"), book.sheet(QStringLiteral("data_legislativa")).text(QStringLiteral("E2")));
+    // The window stays open for the next export, its boxes usable again.
+    EXPECT_TRUE(ctx.forms.isLoaded(frmExportXls::kName));
+    EXPECT_TRUE(widget<QPushButton>("cmdExport")->isEnabled());
+}
+
+}  // namespace
+}  // namespace zrv
