@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,8 +43,10 @@ protected:
         // becoming active (a message box, the calendar) or a popup is no loss.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-        if (e->type() == QEvent::FocusIn) control_->userGotFocus();
-        else control_->userLostFocus();
+        if (e->type() == QEvent::FocusIn)
+            control_->userGotFocus();
+        else
+            control_->userLostFocus();
         return false;
     }
 
@@ -71,6 +74,7 @@ void bindCommon(Control& c, QWidget* w) {
         if (!selectAll) return;
         if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->selectAll();
     });
     new FocusForwarder(c, w);
 }
@@ -89,6 +93,30 @@ void bind(TextBox& c, QLineEdit* w) {
             const int pos = w->cursorPosition();
             w->setText(c.text());
             w->setCursorPosition(qMin(pos - 1, int(c.text().size())));
+            return;
+        }
+        c.userEdit(t);
+    });
+}
+
+void bind(TextBox& c, QPlainTextEdit* w) {
+    bindCommon(c, w);
+    w->setTabChangesFocus(true);
+    follow(c, w, [&c, w] {
+        if (w->toPlainText() != c.text()) w->setPlainText(c.text());
+        w->setReadOnly(c.locked());
+    });
+    QObject::connect(w, &QPlainTextEdit::textChanged, &c, [&c, w] {
+        const QString t = w->toPlainText();
+        if (t == c.text()) return;
+        // Typing stops at the limit; a loaded longer text stays whole.
+        if (c.maxLength() > 0 && t.size() > c.maxLength() && t.size() > c.text().size()) {
+            const QSignalBlocker block(w);
+            const int pos = w->textCursor().position();
+            w->setPlainText(c.text());
+            QTextCursor cursor = w->textCursor();
+            cursor.setPosition(qMin(pos - int(t.size() - c.text().size()), int(c.text().size())));
+            w->setTextCursor(cursor);
             return;
         }
         c.userEdit(t);
@@ -153,7 +181,8 @@ void bind(ComboBox& c, QComboBox* w) {
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i) current << w->itemText(i);
+        for (int i = 0; i < w->count(); ++i)
+            current << w->itemText(i);
         if (current != c.items()) {
             w->clear();
             w->addItems(c.items());
@@ -183,7 +212,8 @@ void bind(ListBox& c, QListWidget* w) {
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i) current << w->item(i)->text();
+        for (int i = 0; i < w->count(); ++i)
+            current << w->item(i)->text();
         if (current != c.items()) {
             w->clear();
             w->addItems(c.items());
@@ -193,16 +223,16 @@ void bind(ListBox& c, QListWidget* w) {
     QObject::connect(w, &QListWidget::currentRowChanged, &c, [&c](int row) {
         if (row != c.listIndex()) c.userPick(row);
     });
-    QObject::connect(w, &QListWidget::itemDoubleClicked, &c, [&c, w](QListWidgetItem* item) {
-        c.userDoubleClick(w->row(item));
-    });
+    QObject::connect(w, &QListWidget::itemDoubleClicked, &c,
+                     [&c, w](QListWidgetItem* item) { c.userDoubleClick(w->row(item)); });
 }
 
 void bind(TabStrip& c, QTabBar* w) {
     bindCommon(c, w);
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
-        while (w->count() > c.tabs().size()) w->removeTab(w->count() - 1);
+        while (w->count() > c.tabs().size())
+            w->removeTab(w->count() - 1);
         for (int i = 0; i < c.tabs().size(); ++i) {
             if (i < w->count())
                 w->setTabText(i, c.tabs().at(i));
@@ -276,7 +306,8 @@ void addTo(MenuItem& item, Parent* parent) {
     QMenu* sub = parent->addMenu(item.caption());
     sub->setObjectName(item.objectName());
     bindAction(item, sub->menuAction());
-    for (MenuItem* child : item.items()) addTo(*child, sub);
+    for (MenuItem* child : item.items())
+        addTo(*child, sub);
 }
 
 }  // namespace
@@ -288,7 +319,8 @@ void addMenu(MenuItem& item, QMenu* menu) { addTo(item, menu); }
 QMenu* buildPopup(MenuItem& menu, QWidget* parent) {
     auto* popup = new QMenu(parent);
     popup->setObjectName(menu.objectName());
-    for (MenuItem* child : menu.items()) addTo(*child, popup);
+    for (MenuItem* child : menu.items())
+        addTo(*child, popup);
     return popup;
 }
 
