@@ -5,9 +5,11 @@
 #include "common/Context.h"
 #include "common/SettingsStore.h"
 #include "common/view/FormHost.h"
+#include "common/view/QtDesktopOpener.h"
 #include "common/view/QtDialogs.h"
 #include "register/TaskForms.h"
 #include "register/view/TaskViews.h"
+#include "shell/Help.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -27,11 +29,14 @@ int main(int argc, char** argv) {
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslation);
 
+    zrv::QtDesktopOpener opener;
+    zrv::setDesktopOpener(&opener);
     zrv::QtSettingsStore settings;
     zrv::QtDialogs dialogs;
     zrv::Context ctx(settings, dialogs);
     zrv::FormHost host(ctx.forms);
     dialogs.setHost(&host);
+    dialogs.setHelp([&ctx](int topic) { zrv::showHelp(ctx, topic); });
     QObject::connect(&host, &zrv::FormHost::lastFrameClosed, &app, &QApplication::quit);
     // Storno of the login: the event loop ends at once; quit() would close
     // the windows first and so ask the exit question.

@@ -1,5 +1,5 @@
-// Registers the windows of the partial tasks: the task window and the
-// overview of every task.
+// Registers the windows of the partial tasks (the task window and the
+// overview of every task) and the document picker.
 #pragma once
 
 namespace zrv {

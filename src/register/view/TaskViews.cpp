@@ -4,6 +4,7 @@
 #include "common/view/Binders.h"
 #include "common/view/FormHost.h"
 #include "common/view/GridView.h"
+#include "register/frmDokumentyAdd.h"
 #include "register/frmUkoly.h"
 #include "register/frmUkolyGrd.h"
 #include "shell/view/ShellBinders.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -179,9 +181,33 @@ private:
     QGroupBox* frame_;
 };
 
+class DokumentyAddView : public QWidget {
+public:
+    explicit DokumentyAddView(frmDokumentyAdd& form) {
+        setObjectName(form.name());
+        auto* frame = new QGroupBox(this);
+        bindCommon(form.fraPridat, frame);
+        place(frame, 120, 60, 3615, 2535);
+        auto* files = new QListWidget(frame);
+        bind(form.fltPridat, files);
+        place(files, 120, 240, 3375, 2175);
+        auto* pridat = new QPushButton(this);
+        bind(form.cmdPridat, pridat);
+        place(pridat, 120, 2760, 1215, 375);
+        auto* storno = new QPushButton(this);
+        bind(form.cmdStorno, storno);
+        place(storno, 2520, 2760, 1215, 375);
+        for (QPushButton* b : {pridat, storno})
+            b->setAutoDefault(false);
+        setMinimumSize(twipsToPixels(3855, this), twipsToPixels(3255, this));
+    }
+};
+
 }  // namespace
 
 void registerTaskViews(FormHost& host, Context&) {
+    host.registerView(frmDokumentyAdd::kName,
+                      [](Form& f) { return new DokumentyAddView(static_cast<frmDokumentyAdd&>(f)); });
     host.registerView(frmUkoly::kName, [](Form& f) { return new UkolyView(static_cast<frmUkoly&>(f)); });
     host.registerView(frmUkolyGrd::kName, [](Form& f) { return new UkolyGrdView(static_cast<frmUkolyGrd&>(f)); });
 }
