@@ -43,10 +43,8 @@ protected:
         // becoming active (a message box, the calendar) or a popup is no loss.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-        if (e->type() == QEvent::FocusIn)
-            control_->userGotFocus();
-        else
-            control_->userLostFocus();
+        if (e->type() == QEvent::FocusIn) control_->userGotFocus();
+        else control_->userLostFocus();
         return false;
     }
 
@@ -181,8 +179,7 @@ void bind(ComboBox& c, QComboBox* w) {
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i)
-            current << w->itemText(i);
+        for (int i = 0; i < w->count(); ++i) current << w->itemText(i);
         if (current != c.items()) {
             w->clear();
             w->addItems(c.items());
@@ -212,8 +209,7 @@ void bind(ListBox& c, QListWidget* w) {
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i)
-            current << w->item(i)->text();
+        for (int i = 0; i < w->count(); ++i) current << w->item(i)->text();
         if (current != c.items()) {
             w->clear();
             w->addItems(c.items());
@@ -223,16 +219,16 @@ void bind(ListBox& c, QListWidget* w) {
     QObject::connect(w, &QListWidget::currentRowChanged, &c, [&c](int row) {
         if (row != c.listIndex()) c.userPick(row);
     });
-    QObject::connect(w, &QListWidget::itemDoubleClicked, &c,
-                     [&c, w](QListWidgetItem* item) { c.userDoubleClick(w->row(item)); });
+    QObject::connect(w, &QListWidget::itemDoubleClicked, &c, [&c, w](QListWidgetItem* item) {
+        c.userDoubleClick(w->row(item));
+    });
 }
 
 void bind(TabStrip& c, QTabBar* w) {
     bindCommon(c, w);
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
-        while (w->count() > c.tabs().size())
-            w->removeTab(w->count() - 1);
+        while (w->count() > c.tabs().size()) w->removeTab(w->count() - 1);
         for (int i = 0; i < c.tabs().size(); ++i) {
             if (i < w->count())
                 w->setTabText(i, c.tabs().at(i));
@@ -306,8 +302,7 @@ void addTo(MenuItem& item, Parent* parent) {
     QMenu* sub = parent->addMenu(item.caption());
     sub->setObjectName(item.objectName());
     bindAction(item, sub->menuAction());
-    for (MenuItem* child : item.items())
-        addTo(*child, sub);
+    for (MenuItem* child : item.items()) addTo(*child, sub);
 }
 
 }  // namespace
@@ -319,8 +314,7 @@ void addMenu(MenuItem& item, QMenu* menu) { addTo(item, menu); }
 QMenu* buildPopup(MenuItem& menu, QWidget* parent) {
     auto* popup = new QMenu(parent);
     popup->setObjectName(menu.objectName());
-    for (MenuItem* child : menu.items())
-        addTo(*child, popup);
+    for (MenuItem* child : menu.items()) addTo(*child, popup);
     return popup;
 }
 
