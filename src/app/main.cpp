@@ -6,6 +6,7 @@
 #include "common/SettingsStore.h"
 #include "common/view/CzechQtTexts.h"
 #include "common/view/FormHost.h"
+#include "common/view/QtDesktopOpener.h"
 #include "common/view/QtDialogs.h"
 #include "settings/frmNastaveni.h"
 #include "settings/view/SettingsViews.h"
@@ -17,6 +18,9 @@
 #include "evaluation/view/HodnoceniViews.h"
 #include "export/ExportForms.h"
 #include "export/view/ExportViews.h"
+#include "register/TaskForms.h"
+#include "register/view/TaskViews.h"
+#include "shell/Help.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -32,11 +36,14 @@ int main(int argc, char** argv) {
     zrv::CzechQtTexts qtTranslation;
     if (qtTranslation.load()) QApplication::installTranslator(&qtTranslation);
 
+    zrv::QtDesktopOpener opener;
+    zrv::setDesktopOpener(&opener);
     zrv::QtSettingsStore settings;
     zrv::QtDialogs dialogs;
     zrv::Context ctx(settings, dialogs);
     zrv::FormHost host(ctx.forms);
     dialogs.setHost(&host);
+    dialogs.setHelp([&ctx](int topic) { zrv::showHelp(ctx, topic); });
     QObject::connect(&host, &zrv::FormHost::lastFrameClosed, &app, &QApplication::quit);
     // Storno of the login: the event loop ends at once; quit() would close
     // the windows first and so ask the exit question.
@@ -56,6 +63,8 @@ int main(int argc, char** argv) {
     zrv::registerHodnoceniViews(host);
     zrv::registerExportForms(ctx);
     zrv::registerExportViews(host, ctx);
+    zrv::registerTaskForms(ctx);
+    zrv::registerTaskViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);

@@ -118,6 +118,13 @@ void ListBox::addItem(const QString& item) {
     Q_EMIT changed();
 }
 
+void ListBox::removeItem(int index) {
+    if (index < 0 || index >= items_.size()) return;
+    items_.removeAt(index);
+    listIndex_ = -1;
+    Q_EMIT changed();
+}
+
 void ListBox::setListIndex(int i) { set(listIndex_, i >= 0 && i < items_.size() ? i : -1); }
 
 void ListBox::userPick(int index) {

@@ -198,6 +198,8 @@ public:
     const QStringList& items() const { return items_; }
     void clear();
     void addItem(const QString& item);
+    // Removes the entry; the selection then rests on none.
+    void removeItem(int index);
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);
     QString text() const { return listIndex_ >= 0 && listIndex_ < items_.size() ? items_.at(listIndex_) : QString(); }

@@ -8,9 +8,7 @@ QString formatDate(const QDate& date) {
 
 QString dateBoxText(const QDate& date) { return date.isValid() ? formatDate(date) : kEmptyDateMask; }
 
-QDate parseDate(const QString& text) {
-    return QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
-}
+QDate parseDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy")); }
 
 bool isEmptyDateText(const QString& text) {
     for (QChar c : text)
@@ -18,9 +16,12 @@ bool isEmptyDateText(const QString& text) {
     return true;
 }
 
-QVariant toDbDate(const QDate& date) {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
+QDate parseSaveDate(const QString& boxText) {
+    const QDate d = QDate::fromString(boxText, QStringLiteral("dd.MM.yyyy"));
+    return d.isValid() && d.year() >= 1900 && d.year() <= 2100 ? d : QDate();
 }
+
+QVariant toDbDate(const QDate& date) { return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(); }
 
 QDate fromDbDate(const QVariant& value) {
     if (value.isNull()) return QDate();

@@ -19,6 +19,10 @@ QDate parseDate(const QString& text);
 // True when a date box's text holds no digit at all (no date typed).
 bool isEmptyDateText(const QString& text);
 
+// The date a save accepts from a date box: a real dd.mm.yyyy date of the
+// years 1900 to 2100; null for anything else, the empty mask included.
+QDate parseSaveDate(const QString& boxText);
+
 // Stored form: ISO text or NULL.
 QVariant toDbDate(const QDate& date);
 QDate fromDbDate(const QVariant& value);

@@ -19,6 +19,9 @@ struct Message {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     std::optional<Answer> defaultButton;  // none: the first button
+    // 0 or more: a Help button opens this help topic and leaves the message
+    // open.
+    int helpTopic = -1;
 };
 
 inline const QString kAppTitle = QStringLiteral("ZRV");

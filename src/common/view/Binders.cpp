@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,7 @@ void bindCommon(Control& c, QWidget* w) {
         if (!selectAll) return;
         if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->selectAll();
     });
     new FocusForwarder(c, w);
 }
@@ -108,6 +110,30 @@ void bind(TextBox& c, QLineEdit* w) {
             const int pos = w->cursorPosition();
             w->setText(c.text());
             w->setCursorPosition(qMin(pos - 1, int(c.text().size())));
+            return;
+        }
+        c.userEdit(t);
+    });
+}
+
+void bind(TextBox& c, QPlainTextEdit* w) {
+    bindCommon(c, w);
+    w->setTabChangesFocus(true);
+    follow(c, w, [&c, w] {
+        if (w->toPlainText() != c.text()) w->setPlainText(c.text());
+        w->setReadOnly(c.locked());
+    });
+    QObject::connect(w, &QPlainTextEdit::textChanged, &c, [&c, w] {
+        const QString t = w->toPlainText();
+        if (t == c.text()) return;
+        // Typing stops at the limit; a loaded longer text stays whole.
+        if (c.maxLength() > 0 && t.size() > c.maxLength() && t.size() > c.text().size()) {
+            const QSignalBlocker block(w);
+            const int pos = w->textCursor().position();
+            w->setPlainText(c.text());
+            QTextCursor cursor = w->textCursor();
+            cursor.setPosition(qMin(pos - int(t.size() - c.text().size()), int(c.text().size())));
+            w->setTextCursor(cursor);
             return;
         }
         c.userEdit(t);

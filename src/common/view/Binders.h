@@ -5,6 +5,7 @@
 
 class QWidget;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QLabel;
 class QCheckBox;
@@ -38,6 +39,8 @@ class GridView;
 int twipsToPixels(int twips, const QWidget* widget);
 
 void bind(TextBox& c, QLineEdit* w);
+// A text box of several lines; Tab moves on to the next control.
+void bind(TextBox& c, QPlainTextEdit* w);
 void bind(MaskedDateBox& c, QLineEdit* w);
 void bind(Button& c, QPushButton* w);
 void bind(Label& c, QLabel* w);

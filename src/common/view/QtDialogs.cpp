@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
+#include <QPushButton>
 
 namespace zrv {
 
@@ -94,6 +95,14 @@ Answer QtDialogs::message(const Message& m) {
         break;
     }
     if (m.defaultButton) box.setDefaultButton(toQt(*m.defaultButton));
+    if (m.helpTopic >= 0) {
+        // The help opens beside the message, which stays open.
+        QPushButton* help = box.addButton(QMessageBox::Help);
+        help->disconnect();
+        QObject::connect(help, &QAbstractButton::clicked, &box, [this, &m] {
+            if (help_) help_(m.helpTopic);
+        });
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

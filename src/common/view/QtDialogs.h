@@ -4,6 +4,8 @@
 
 #include "common/Dialogs.h"
 
+#include <functional>
+
 namespace zrv {
 
 class FormHost;
@@ -11,6 +13,8 @@ class FormHost;
 class QtDialogs : public Dialogs {
 public:
     void setHost(FormHost* host) { host_ = host; }
+    // Opens a help topic: the Help button of a message that names one.
+    void setHelp(std::function<void(int topic)> help) { help_ = std::move(help); }
     Answer message(const Message& m) override;
     std::optional<QString> chooseFile(FileDialogState& state, const FileRequest& request) override;
     void showModal(Form& form) override;
@@ -21,6 +25,7 @@ public:
 
 private:
     FormHost* host_ = nullptr;
+    std::function<void(int)> help_;
 };
 
 }  // namespace zrv

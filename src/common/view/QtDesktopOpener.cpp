@@ -1,0 +1,12 @@
+#include "common/view/QtDesktopOpener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace zrv {
+
+bool QtDesktopOpener::open(const QString& absolutePath) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+}
+
+}  // namespace zrv

@@ -1,0 +1,195 @@
+#include "register/frmUkoly.h"
+
+#include "common/Context.h"
+#include "common/Database.h"
+#include "common/Dates.h"
+#include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
+#include "common/Text.h"
+#include "security/CurrentRights.h"
+#include "shell/MonthCalendar.h"
+#include "shell/frmKalendar.h"
+
+namespace zrv {
+
+namespace {
+
+const QString kNovy = QStringLiteral("novy");
+const QString kUpravit = QStringLiteral("upravit");
+const QString kVymazat = QStringLiteral("vymazat");
+const QString kZobrazit = QStringLiteral("zobrazit");
+const QString kRecordWindow = QStringLiteral("frmKvarely");
+
+// Rights string position of the partial tasks' changes.
+constexpr int kTasksRight = 17;
+
+struct ActionLook {
+    const QString& action;
+    const char* suffix;
+    const char* button;  // null: hidden
+};
+
+const ActionLook kActions[] = {
+    {kNovy, " (Nový záznam)", "Uložit"},
+    {kUpravit, " (Upravit záznam)", "Uložit"},
+    {kVymazat, " (Vymazat záznam)", "Vymazat"},
+    {kZobrazit, " (Zobrazit záznam)", nullptr},
+};
+
+}  // namespace
+
+frmUkoly::frmUkoly(Context& ctx) : Form(kName), ctx_(ctx) {
+    setCaption(QStringLiteral("Dílčí úkoly"));
+    txtUkol.setMaxLength(250);
+    txtZodpovida.setMaxLength(20);
+    lblTermin.setCaption(QStringLiteral("Termín :"));
+    lblZodpovida.setCaption(QStringLiteral("Zodpovida :"));
+    cmdUlozit.setCaption(QStringLiteral("Uložit"));
+    cmdStorno.setCaption(QStringLiteral("Storno"));
+    cmdUlozit.onClick = [this] { cmdUlozit_Click(); };
+    cmdStorno.onClick = [this] { cmdStorno_Click(); };
+    lblTermin.onClick = [this] { lblTermin_Click(); };
+    medTermin.onLostFocus = [this] { medTermin_LostFocus(); };
+    // The task belongs to the record window's kvarel: it goes with it.
+    connect(&ctx_.forms, &FormRegistry::formUnloaded, this, [this](Form* f) {
+        if (f != this && f->name() == kRecordWindow) close();
+    });
+}
+
+void frmUkoly::load() {
+    setSize(6225, 4545);
+    action_ = ctx_.st.UkolAkce;
+    const ActionLook* look = nullptr;
+    for (const ActionLook& a : kActions)
+        if (action_ == a.action) look = &a;
+    if (!look || !ctx_.forms.isLoaded(kRecordWindow)) {
+        close();
+        return;
+    }
+    setCaption(QStringLiteral("Dílčí úkoly") + QString::fromUtf8(look->suffix));
+    if (look->button)
+        cmdUlozit.setCaption(QString::fromUtf8(look->button));
+    else
+        cmdUlozit.setVisible(false);
+    if (action_ != kNovy && !loadTask()) return;
+    if (readOnly()) {
+        txtUkol.setLocked(true);
+        txtZodpovida.setLocked(true);
+        medTermin.setEnabled(false);
+    }
+    txtUkol.setFocus();
+}
+
+bool frmUkoly::readOnly() const { return action_ == kVymazat || action_ == kZobrazit; }
+
+bool frmUkoly::loadTask() {
+    Form* record = ctx_.forms.find(kRecordWindow);
+    auto* grid = record ? qobject_cast<Grid*>(record->control(QStringLiteral("grdUkoly"))) : nullptr;
+    Rows rows;
+    if (grid && grid->row() >= 1) {
+        grid->setCol(3);
+        const QString text = trim(grid->currentText());
+        // An exact match first; the lookup itself ignores letter case.
+        rows = ctx_.st.db->query(
+            QStringLiteral("SELECT rowid AS rid, ukol, termin, zodpovida FROM ukoly WHERE id_kvarelu = ? AND ukol = ? "
+                           "ORDER BY ukol = ? COLLATE BINARY DESC, rowid LIMIT 1"),
+            {int(ctx_.st.KvarId), text, text});
+    }
+    if (rows.isEmpty()) {
+        // No task row, or another copy removed the task meanwhile.
+        ctx_.dialogs.message({QStringLiteral("Vybraný dílčí úkol neexistuje !"), QStringLiteral("Dílčí úkoly"),
+                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        close();
+        return false;
+    }
+    rowId_ = rows.value(0, 0).toLongLong();
+    storedText_ = rows.text(0, QStringLiteral("ukol"));
+    txtUkol.setText(storedText_);
+    const QDate termin = fromDbDate(rows.value(0, QStringLiteral("termin")));
+    medTermin.setText(MonthCalendar::boxText(termin));
+    ctx_.st.DatumDilci = termin;
+    txtZodpovida.setText(rows.text(0, QStringLiteral("zodpovida")));
+    return true;
+}
+
+void frmUkoly::refuseDate() {
+    ctx_.dialogs.message({QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"), QStringLiteral("Datum"),
+                          Icon::Exclamation, Buttons::Ok, std::nullopt});
+    medTermin.setFocus();
+}
+
+void frmUkoly::medTermin_LostFocus() {
+    const DateBoxCheck check = checkDateBoxText(medTermin.text());
+    if (!check.valid) {
+        ctx_.forms.unload(frmKalendar::kName);
+        refuseDate();
+        return;
+    }
+    ctx_.st.DatumDilci = check.date;
+}
+
+void frmUkoly::lblTermin_Click() {
+    // A box that cannot be changed takes no pick either.
+    if (!medTermin.enabled()) return;
+    openCalendar(ctx_, QStringLiteral("dilci"), medTermin.text(), false);
+}
+
+void frmUkoly::cmdUlozit_Click() {
+    AppState& st = ctx_.st;
+    bool allowed = false;
+    try {
+        allowed = hasRight(st, kTasksRight);
+    } catch (const DbError&) {
+    }
+    if (!allowed) {
+        ctx_.dialogs.message({QStringLiteral("Nemáte oprávnění měnit dílčí úkoly !"), QStringLiteral("Dílčí úkoly"),
+                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        return;
+    }
+    // The date the box shows is the one written, whether or not it has lost
+    // the focus since it was typed.
+    const QDate termin = parseSaveDate(medTermin.text());
+    if (!termin.isValid()) return refuseDate();
+    st.DatumDilci = termin;
+
+    const QString ukol = trim(txtUkol.text());
+    const QString zodpovida = trim(txtZodpovida.text());
+    const int kvarId = st.KvarId;
+    int changed = 0;
+    try {
+        Database& db = *st.db;
+        Database::Transaction t(db);
+        const bool test = action_ == kNovy || (action_ == kUpravit && ukol != trim(storedText_));
+        if (test &&
+            db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"), {kvarId, ukol})
+                    .toInt() != 0) {
+            ctx_.dialogs.message({QStringLiteral("Tento úkol již existuje !"), QStringLiteral("středisko"),
+                                  Icon::Exclamation, Buttons::Ok, std::nullopt});
+            txtUkol.setFocus(true);
+            return;
+        }
+        if (action_ == kNovy)
+            changed = db.execute(
+                QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
+                {kvarId, toDbDate(termin), zodpovida, ukol});
+        else if (action_ == kUpravit)
+            changed = db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
+                                                "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
+                                 {toDbDate(termin), zodpovida, ukol, rowId_, kvarId, storedText_});
+        else if (action_ == kVymazat)
+            changed = db.execute(
+                QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
+                {rowId_, kvarId, storedText_});
+        if (changed == 1) t.commit();
+    } catch (const DbError& e) {
+        ctx_.dialogs.message({QStringLiteral("Dílčí úkol se nepodařilo uložit: ") + e.message(),
+                              QStringLiteral("Dílčí úkoly"), Icon::Critical, Buttons::Ok, std::nullopt});
+        return;
+    }
+    if (changed != 1) showRowFailure(ctx_.dialogs, 0);
+    close();
+}
+
+void frmUkoly::cmdStorno_Click() { close(); }
+
+}  // namespace zrv

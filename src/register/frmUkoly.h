@@ -1,0 +1,51 @@
+// The partial-task window: one task of the kvarel numbered KvarId, created,
+// edited, deleted or shown for the action it was loaded with. It finds its
+// task through the record window's task grid, changes only the row it loaded,
+// and closes with its record window, so that no task is written for a kvarel
+// whose window is gone.
+#pragma once
+
+#include "common/Controls.h"
+#include "common/Form.h"
+
+namespace zrv {
+
+struct Context;
+
+class frmUkoly : public Form {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("frmUkoly");
+    explicit frmUkoly(Context& ctx);
+
+    void load() override;
+    void cmdUlozit_Click();
+    void cmdStorno_Click();
+    void lblTermin_Click();
+    void medTermin_LostFocus();
+
+    const QString& action() const { return action_; }
+    // The task's text as stored when the window loaded it.
+    const QString& storedText() const { return storedText_; }
+
+    Control fraUkol{this, QStringLiteral("fraUkol")};
+    TextBox txtUkol{this, QStringLiteral("txtUkol")};
+    Label lblTermin{this, QStringLiteral("lblTermin")};
+    MaskedDateBox medTermin{this, QStringLiteral("medTermin")};
+    Label lblZodpovida{this, QStringLiteral("lblZodpovida")};
+    TextBox txtZodpovida{this, QStringLiteral("txtZodpovida")};
+    Button cmdUlozit{this, QStringLiteral("cmdUlozit")};
+    Button cmdStorno{this, QStringLiteral("cmdStorno")};
+
+private:
+    bool loadTask();
+    bool readOnly() const;
+    void refuseDate();
+
+    Context& ctx_;
+    QString action_;
+    QString storedText_;
+    qint64 rowId_ = -1;
+};
+
+}  // namespace zrv

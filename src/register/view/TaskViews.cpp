@@ -1,0 +1,215 @@
+#include "register/view/TaskViews.h"
+
+#include "codelists/view/CodeListFrame.h"
+#include "common/view/Binders.h"
+#include "common/view/FormHost.h"
+#include "common/view/GridView.h"
+#include "register/frmDokumentyAdd.h"
+#include "register/frmUkoly.h"
+#include "register/frmUkolyGrd.h"
+#include "shell/view/ShellBinders.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace zrv {
+
+namespace {
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
+}
+
+QLabel* boldLabel(Label& c, QWidget* parent) {
+    auto* w = new QLabel(parent);
+    bind(c, w);
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+    return w;
+}
+
+QPushButton* boldButton(Button& c, QWidget* parent) {
+    auto* w = new QPushButton(parent);
+    bind(c, w);
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+    w->setAutoDefault(false);
+    return w;
+}
+
+// A label that opens something on a left click, as a link does.
+class ClickableLabel : public QObject {
+public:
+    ClickableLabel(Label& c, QLabel* w) : QObject(w), control_(c) {
+        w->setCursor(Qt::PointingHandCursor);
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) control_.userClick();
+        return false;
+    }
+
+private:
+    Label& control_;
+};
+
+void setUpTaskGrid(GridView* grid) {
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    grid->horizontalHeader()->setFont(bold);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->horizontalHeader()->setFixedHeight(twipsToPixels(300, grid));
+}
+
+class UkolyView : public QWidget {
+public:
+    explicit UkolyView(frmUkoly& form) : form_(form) {
+        setObjectName(form.name());
+        auto* frame = new QGroupBox(QStringLiteral("Dílčí úkol"), this);
+        bindCommon(form.fraUkol, frame);
+        place(frame, 120, 120, 5895, 2775);
+        text_ = new QPlainTextEdit(frame);
+        bind(form.txtUkol, text_);
+        place(text_, 240, 360, 5415, 1215);
+        auto* termin = boldLabel(form.lblTermin, frame);
+        place(termin, 240, 1800, 1300, 255);
+        new ClickableLabel(form.lblTermin, termin);
+        auto* date = new QLineEdit(frame);
+        bind(form.medTermin, date);
+        place(date, 1560, 1770, 1215, 285);
+        termin->setBuddy(date);
+        auto* zodpovida = boldLabel(form.lblZodpovida, frame);
+        place(zodpovida, 240, 2280, 1300, 255);
+        auto* who = new QLineEdit(frame);
+        bind(form.txtZodpovida, who);
+        place(who, 1560, 2250, 2775, 285);
+        zodpovida->setBuddy(who);
+        place(boldButton(form.cmdUlozit, this), 3480, 3120, 1215, 495);
+        place(boldButton(form.cmdStorno, this), 4800, 3120, 1215, 495);
+        setMinimumSize(twipsToPixels(6135, this), twipsToPixels(3735, this));
+        useFixedChildFrame(this, true);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        if (form_.focused() == &form_.txtUkol)
+            QTimer::singleShot(0, text_, [this] { text_->setFocus(Qt::OtherFocusReason); });
+    }
+
+private:
+    frmUkoly& form_;
+    QPlainTextEdit* text_;
+};
+
+class UkolyGrdView : public QWidget {
+public:
+    explicit UkolyGrdView(frmUkolyGrd& form) : grid_(new GridView(this)) {
+        setObjectName(form.name());
+        bind(form.grdUkoly, grid_);
+        setUpTaskGrid(grid_);
+        struct Box {
+            Label& label;
+            TextBox& text;
+        };
+        const Box boxes[] = {{form.lblKvarel, form.txtKvarel},
+                             {form.lblStredisko, form.txtStredisko},
+                             {form.lblCinnost, form.txtCinnost},
+                             {form.lblDopad, form.txtDopad},
+                             {form.lblSplneno, form.txtSplneno}};
+        int top = 120;
+        for (const Box& b : boxes) {
+            place(boldLabel(b.label, this), 4920, top, 960, 255);
+            auto* edit = new QLineEdit(this);
+            bind(b.text, edit);
+            place(edit, 5880, top, 3375, 285);
+            top += 360;
+        }
+        frame_ = new QGroupBox(this);
+        bindCommon(form.fraTrideni, frame_);
+        auto* trideni = boldLabel(form.lblTrideni, frame_);
+        place(trideni, 120, 360, 1440, 255);
+        auto* combo = new QComboBox(frame_);
+        bind(form.cmbTrideni, combo);
+        place(combo, 1560, 330, 1935, 315);
+        trideni->setBuddy(combo);
+        auto* up = new QRadioButton(frame_);
+        bind(form.optVzestupne, up);
+        place(up, 3840, 240, 1695, 255);
+        auto* down = new QRadioButton(frame_);
+        bind(form.optSestupne, down);
+        place(down, 3840, 600, 1695, 255);
+        place(boldButton(form.cmdObnovit, frame_), 5880, 360, 1095, 375);
+        useSizableChildFrame(this);
+    }
+
+protected:
+    // Only the height changes: the grid follows it, the sort frame follows
+    // the grid's bottom edge.
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        const int gridHeight = std::max(twipsToPixels(600, this), height() - twipsToPixels(1700, this));
+        grid_->setGeometry(0, 0, twipsToPixels(4700, this), gridHeight);
+        frame_->setGeometry(twipsToPixels(800, this), gridHeight + twipsToPixels(400, this), twipsToPixels(7575, this),
+                            twipsToPixels(975, this));
+    }
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            const int w = sub->width();
+            sub->setMinimumWidth(w);
+            sub->setMaximumWidth(w);
+        }
+    }
+
+private:
+    GridView* grid_;
+    QGroupBox* frame_;
+};
+
+class DokumentyAddView : public QWidget {
+public:
+    explicit DokumentyAddView(frmDokumentyAdd& form) {
+        setObjectName(form.name());
+        auto* frame = new QGroupBox(this);
+        bindCommon(form.fraPridat, frame);
+        place(frame, 120, 60, 3615, 2535);
+        auto* files = new QListWidget(frame);
+        bind(form.fltPridat, files);
+        place(files, 120, 240, 3375, 2175);
+        auto* pridat = new QPushButton(this);
+        bind(form.cmdPridat, pridat);
+        place(pridat, 120, 2760, 1215, 375);
+        auto* storno = new QPushButton(this);
+        bind(form.cmdStorno, storno);
+        place(storno, 2520, 2760, 1215, 375);
+        for (QPushButton* b : {pridat, storno})
+            b->setAutoDefault(false);
+        setMinimumSize(twipsToPixels(3855, this), twipsToPixels(3255, this));
+    }
+};
+
+}  // namespace
+
+void registerTaskViews(FormHost& host, Context&) {
+    host.registerView(frmDokumentyAdd::kName,
+                      [](Form& f) { return new DokumentyAddView(static_cast<frmDokumentyAdd&>(f)); });
+    host.registerView(frmUkoly::kName, [](Form& f) { return new UkolyView(static_cast<frmUkoly&>(f)); });
+    host.registerView(frmUkolyGrd::kName, [](Form& f) { return new UkolyGrdView(static_cast<frmUkolyGrd&>(f)); });
+}
+
+}  // namespace zrv
