@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include "common/DesktopOpener.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -115,7 +115,7 @@ ExportXlsView::ExportXlsView(frmExportXls& form, Context& ctx) {
     layout->addLayout(buttons);
 
     form.letEventsThrough = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
-    form.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    form.openFile = [](const QString& path) { return desktopOpener().open(path); };
     // The main window asked to close during a run: it closes once the run
     // has stopped, from the event loop.
     form.closeAfterRun = [&ctx] { QTimer::singleShot(0, &ctx.forms, [&ctx] { ctx.forms.unload(MDIKvarely::kName); }); };
