@@ -16,4 +16,8 @@ namespace zrv {
 // a negated number: "50--25" gives 75.
 std::optional<double> evaluateExpression(const QString& expression);
 
+// True when the text is an expression of that form, whatever its arithmetic
+// gives: "5/(5-5)" is well formed, "5(5)" is not.
+bool isWellFormedExpression(const QString& expression);
+
 }  // namespace zrv
