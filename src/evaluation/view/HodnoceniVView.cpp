@@ -40,6 +40,9 @@ HodnoceniVView::HodnoceniVView(frmHodnoceniV& form) {
         bind(form.optVypocet(k), option);
         auto* text = new QLineEdit(slotsFrame);
         bind(form.txtVypocet(k), text);
+        // Its focus goes on to the selected slot; Tab passes it by, or it
+        // would hold the keyboard there.
+        text->setFocusPolicy(Qt::ClickFocus);
         slotGrid->addWidget(option, k - 1, 0);
         slotGrid->addWidget(text, k - 1, 1);
     }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -94,6 +95,14 @@ TEST_F(VypocetViewTest, AlgorithmComposedWithTheButtonsIsSaved) {
     click(form, "cmdPZav");
     EXPECT_EQ(slot2->text(), "ZAV*(VYS)");
     EXPECT_EQ(slot1->text(), "VYS+PUS+ZAV");
+
+    // A click into a slot's text leaves the focus on the selected slot, and
+    // Tab goes on from slot to slot.
+    QTest::mouseClick(widgetOf<QLineEdit>(form, "txtVypocet(4)"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf<QRadioButton>(form, "optVypocet(2)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf<QRadioButton>(form, "optVypocet(3)"));
+    EXPECT_TRUE(widgetOf<QRadioButton>(form, "optVypocet(2)")->isChecked());
 
     click(form, "cmdUlozit");
     EXPECT_FALSE(ctx.forms.isLoaded(form));
