@@ -45,4 +45,9 @@ std::optional<double> significance(const Scales& scales, const QString& algorith
     return value;
 }
 
+QString significanceText(Database& db, const QStringList& grades) {
+    const QString algorithm = activeAlgorithm(db);
+    return numberText(significance(Scales::load(db), algorithm, grades).value_or(0));
+}
+
 }  // namespace zrv
