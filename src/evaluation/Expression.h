@@ -1,5 +1,5 @@
 // Our own evaluator of significance expressions: numbers, + - * /, parentheses,
-// unary plus and minus, blanks between tokens. No algorithm text ever reaches
+// unary plus and minus, blanks (and tabs) between tokens. No algorithm text ever reaches
 // SQL; the arithmetic is the documented engine's (real division).
 #pragma once
 
