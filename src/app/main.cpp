@@ -9,7 +9,9 @@
 #include "common/view/QtDesktopOpener.h"
 #include "common/view/QtDialogs.h"
 #include "evaluation/HodnoceniForms.h"
+#include "evaluation/VypocetForms.h"
 #include "evaluation/view/HodnoceniViews.h"
+#include "evaluation/view/VypocetViews.h"
 #include "export/ExportForms.h"
 #include "export/view/ExportViews.h"
 #include "register/OverviewForms.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     zrv::registerExportViews(host, ctx);
     zrv::registerTaskForms(ctx);
     zrv::registerTaskViews(host, ctx);
+    zrv::registerVypocetForms(ctx);
+    zrv::registerVypocetViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);
