@@ -6,6 +6,8 @@
 #include "common/SettingsStore.h"
 #include "common/view/FormHost.h"
 #include "common/view/QtDialogs.h"
+#include "register/KvarelForms.h"
+#include "register/view/KvarelViews.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     zrv::registerShellViews(host, ctx);
     zrv::registerCodeListForms(ctx);
     zrv::registerCodeListViews(host, ctx);
+    zrv::registerKvarelForms(ctx);
+    zrv::registerKvarelViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);
