@@ -7,7 +7,9 @@
 #include "common/view/FormHost.h"
 #include "common/view/QtDialogs.h"
 #include "register/KvarelForms.h"
+#include "register/OverviewForms.h"
 #include "register/view/KvarelViews.h"
+#include "register/view/OverviewViews.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
     zrv::registerShellViews(host, ctx);
     zrv::registerCodeListForms(ctx);
     zrv::registerCodeListViews(host, ctx);
+    zrv::registerOverviewForms(ctx);
+    zrv::registerOverviewViews(host, ctx);
     zrv::registerKvarelForms(ctx);
     zrv::registerKvarelViews(host, ctx);
     zrv::registerLoginForms(ctx);

@@ -17,6 +17,10 @@ inline const QString nastcis = QStringLiteral("nastcis");
 inline const QString nasthod = QStringLiteral("nasthod");
 }  // namespace keys
 
+// The login that may save and delete the overview layout "default" when no
+// other is configured.
+QString defaultLayoutAdministrator();
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -24,6 +28,9 @@ public:
     virtual void write(const QString& name, const QString& value) = 0;
     // The password of the database files; outside "Volby", never shown.
     virtual QString databasePassword() const = 0;
+    // The login that may save and delete the layout "default"; outside
+    // "Volby".
+    virtual QString layoutAdministrator() const { return defaultLayoutAdministrator(); }
 };
 
 // The password that files of this program are created and opened with when
@@ -37,11 +44,14 @@ public:
     void write(const QString& name, const QString& value) override { values_[name] = value; }
     QString databasePassword() const override { return password_; }
     void setDatabasePassword(const QString& p) { password_ = p; }
+    QString layoutAdministrator() const override { return layoutAdministrator_; }
+    void setLayoutAdministrator(const QString& login) { layoutAdministrator_ = login; }
     const QMap<QString, QString>& values() const { return values_; }
 
 private:
     QMap<QString, QString> values_;
     QString password_ = defaultDatabasePassword();
+    QString layoutAdministrator_ = defaultLayoutAdministrator();
 };
 
 // Settings kept by QSettings (organisation "Zrv", group "Volby"); every
@@ -51,6 +61,7 @@ public:
     QString read(const QString& name) const override;
     void write(const QString& name, const QString& value) override;
     QString databasePassword() const override;
+    QString layoutAdministrator() const override;
 };
 
 }  // namespace zrv

@@ -5,19 +5,6 @@
 
 namespace zrv {
 
-int evaluationTypeCount(Database& db) {
-    return db.scalar(QStringLiteral("SELECT count(DISTINCT typ) FROM hodnoceni WHERE trim(typ) <> ''")).toInt();
-}
-
-QStringList evaluationTypeNames(Database& db, int count) {
-    QStringList names;
-    for (int i = 1; i <= count; ++i)
-        names << trim(
-            db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr = ? ORDER BY rowid"), {10 * (i - 1) + 1})
-                .toString());
-    return names;
-}
-
 QStringList gradeList(Database& db, int type) {
     const Rows rows = db.query(QStringLiteral("SELECT cr, popis FROM hodnoceni WHERE typ IN "
                                               "(SELECT typ FROM hodnoceni WHERE cr = ?) AND trim(popis) <> '' "

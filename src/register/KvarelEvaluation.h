@@ -1,6 +1,6 @@
-// What the record window reads of the evaluation scales: the number of
-// evaluation types in use, their names, the grade texts each type offers,
-// and the text form of a significance value.
+// What the record window reads of the evaluation scales beyond the type
+// names: the grade texts each type offers, and the text form of a
+// significance value.
 #pragma once
 
 #include <QString>
@@ -10,10 +10,6 @@ namespace zrv {
 
 class Database;
 
-// Distinct type names that are not blank.
-int evaluationTypeCount(Database& db);
-// Names of types 1..count: the trimmed typ of row 10 × (i − 1) + 1.
-QStringList evaluationTypeNames(Database& db, int count);
 // Grade texts of type i (1..10), as stored, in the order of their row codes:
 // rows 1 to 5 of the type whose text is not blank.
 QStringList gradeList(Database& db, int type);

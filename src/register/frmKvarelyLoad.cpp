@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "register/EvaluationTypeNames.h"
 #include "register/KvarelEvaluation.h"
 #include "register/frmKvarely.h"
 
@@ -218,7 +219,7 @@ void frmKvarely::load() {
 }
 
 void frmKvarely::fillEvaluationLabels(int typeCount) {
-    const QStringList names = evaluationTypeNames(*ctx_.st.db, typeCount);
+    const QStringList names = evaluationTypeNames(*ctx_.st.db);
     for (int i = 1; i <= 10; ++i) {
         if (i <= typeCount) {
             lblHodnoceni[i]->setCaption(names.value(i - 1));

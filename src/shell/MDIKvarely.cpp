@@ -57,6 +57,14 @@ void MDIKvarely::buildPopups() {
         menuBar_.push_back(p);
         popups_.push_back(p);
     }
+    // The overview's popup also holds the named layouts, hidden.
+    MenuItem* kvar = popup(QStringLiteral("mnuKvarGrd"));
+    (new MenuItem(this, QStringLiteral("mnuKvarGrdBar2"), QStringLiteral("-"), kvar))->setVisible(false);
+    auto* layouts = new MenuItem(this, QStringLiteral("mnuKvarGrdUlozNastav"), QStringLiteral("&Nastavení"), kvar);
+    layouts->setVisible(false);
+    layouts->onClick = [this, layouts] {
+        if (layouts->enabled()) runCommand(ctx_, [this] { ctx_.forms.showModal(QStringLiteral("frmKvarelyNastUloz")); });
+    };
 }
 
 MenuItem* MDIKvarely::popup(const QString& name) const {

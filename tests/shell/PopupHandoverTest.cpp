@@ -28,8 +28,9 @@ TEST_F(PopupHandoverTest, EveryItemStoresItsLiteralAndShowsItsEditWindow) {
         MenuItem* popup = mainWindow()->popup(popupName);
         ASSERT_TRUE(popup) << t.popup;
         QStringList captions;
+        // The overview's popup also holds hidden items of its own after these.
         for (MenuItem* i : popup->items())
-            captions << i->caption();
+            if (i->visible()) captions << i->caption();
         EXPECT_EQ(captions, (QStringList{"&Nový", "-", "&Upravit", "&Vymazat", "&Zobrazit"}));
         for (const QString& literal : literals) {
             SCOPED_TRACE((popupName + QLatin1Char(' ') + literal).toStdString());

@@ -1,0 +1,28 @@
+#include "register/EvaluationTypeNames.h"
+
+#include "common/Database.h"
+#include "common/Text.h"
+
+namespace zrv {
+
+int evaluationTypeCount(Database& db) {
+    // The collation of typ makes the comparison ignore letter case and
+    // trailing blanks, so a single blank counts as empty.
+    return db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT typ FROM hodnoceni WHERE typ<>'')")).toInt();
+}
+
+QStringList evaluationTypeNames(Database& db) {
+    const int n = evaluationTypeCount(db);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        const QVariant v =
+            db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE typ IN (SELECT typ FROM hodnoceni WHERE cr=?) "
+                                     "AND popis<>'' ORDER BY cr, rowid LIMIT 1"),
+                      {10 * (i - 1) + 1});
+        names << (v.isValid() ? trim(v.toString()) : QString());
+    }
+    return names;
+}
+
+}  // namespace zrv

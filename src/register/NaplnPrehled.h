@@ -1,0 +1,30 @@
+// The rebuild of the overview grid grdKvar from a column list, a filter and
+// the current sort (PrehledTrideni, PrehledVzestupne). Column 0 carries each
+// row's kvarel number; the other columns are the recognised captions of the
+// list, in its order and with its widths. PrehledRadekAktivni is false for
+// the whole fill. No user input is handled while it runs, and a second
+// rebuild cannot start inside the first.
+#pragma once
+
+#include "common/SharedTables.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace zrv {
+
+struct AppState;
+class Grid;
+
+// Throws DbError when the engine refuses a query; the grid may then be
+// partly rebuilt, the column list is never changed. Returns false only when
+// another rebuild is running (nothing is done).
+bool NaplnPrehled(AppState& st, Grid& grdKvar, const QString& columnList, const KvarelFilter& filter);
+
+// The text a value of a kvarely field shows in the grid (and the statement
+// that selects the rows, for tests and the benchmark).
+QString overviewValueText(const QString& field, const QVariant& value);
+QString overviewStatement(const QStringList& fields, const QString& sortField, bool ascending,
+                          const KvarelFilter& filter);
+
+}  // namespace zrv
