@@ -170,6 +170,25 @@ QVariant Database::scalar(const QString& sql, const Params& params) {
     return r.isEmpty() || r.columns().isEmpty() ? QVariant() : r.value(0, 0);
 }
 
+Database::Prepared::Prepared(Database& db, const QString& sql) : db_(db), s_(std::make_unique<Statement>()) {
+    db_.prepare(*s_, sql, {});
+}
+
+Database::Prepared::~Prepared() = default;
+
+int Database::Prepared::execute(const Params& params) {
+    sqlite3_reset(s_->stmt);
+    sqlite3_clear_bindings(s_->stmt);
+    int rc;
+    for (int i = 0; i < params.size(); ++i)
+        if ((rc = bindValue(s_->stmt, i + 1, params.at(i))) != SQLITE_OK) db_.fail(rc);
+    const sqlite3_int64 before = sqlite3_total_changes64(db_.handle_);
+    while ((rc = sqlite3_step(s_->stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) db_.fail(sqlite3_extended_errcode(db_.handle_));
+    return int(sqlite3_total_changes64(db_.handle_) - before);
+}
+
 Database::Transaction::Transaction(Database& db) : db_(db) { db_.execute(QStringLiteral("BEGIN IMMEDIATE")); }
 
 Database::Transaction::~Transaction() {

@@ -48,6 +48,8 @@ private:
 };
 
 class Database {
+    struct Statement;
+
 public:
     enum class Mode { OpenExisting, Create };
 
@@ -75,6 +77,22 @@ public:
     // order matters but that forgot to order.
     static void setReverseUnorderedSelects(bool on);
 
+    // One statement prepared once and run many times with new values, for
+    // bulk work; finalized when it goes out of scope.
+    class Prepared {
+    public:
+        Prepared(Database& db, const QString& sql);
+        ~Prepared();
+        // Runs it with these values; returns the number of rows it changed.
+        int execute(const Params& params);
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+
+    private:
+        Database& db_;
+        std::unique_ptr<Statement> s_;
+    };
+
     // A transaction: rolled back when left without commit().
     class Transaction {
     public:
@@ -91,7 +109,6 @@ public:
 
 private:
     Database(sqlite3* handle, const QString& path);
-    struct Statement;
     void prepare(Statement& s, const QString& sql, const Params& params);
     [[noreturn]] void fail(int code);
 
