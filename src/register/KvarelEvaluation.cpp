@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "common/Text.h"
+#include "evaluation/Scales.h"
 
 namespace zrv {
 
@@ -12,22 +13,11 @@ QStringList gradeList(Database& db, int type) {
                                {10 * (type - 1) + 1});
     QStringList grades;
     for (int r = 0; r < rows.count(); ++r) {
-        const int cr = rows.value(r, 0).toInt();
-        // The row's place within its type: the code itself below 10, else
-        // its second digit; places 6 and 7 hold the coefficient and abbreviation.
-        const int place = cr < 10 ? cr : cr % 10;
-        if (place >= 1 && place <= 5) grades << rows.text(r, QStringLiteral("popis"));
+        // Rows 6 and 7 of a type hold its coefficient and abbreviation.
+        const int grade = Scales::gradeOfRowCode(rows.value(r, 0).toLongLong());
+        if (grade >= 1 && grade <= 5) grades << rows.text(r, QStringLiteral("popis"));
     }
     return grades;
-}
-
-QString klasifikaceText(double value) {
-    QString t = QString::number(value, 'g', 15);
-    if (t.startsWith(QLatin1String("0.")))
-        t.remove(0, 1);
-    else if (t.startsWith(QLatin1String("-0.")))
-        t.remove(1, 1);
-    return t;
 }
 
 }  // namespace zrv

@@ -1,6 +1,4 @@
-// What the record window reads of the evaluation scales beyond the type
-// names: the grade texts each type offers, and the text form of a
-// significance value.
+// The grade texts that each evaluation type offers in the record window.
 #pragma once
 
 #include <QString>
@@ -13,7 +11,5 @@ class Database;
 // Grade texts of type i (1..10), as stored, in the order of their row codes:
 // rows 1 to 5 of the type whose text is not blank.
 QStringList gradeList(Database& db, int type);
-// A significance value as the window shows and stores it.
-QString klasifikaceText(double value);
 
 }  // namespace zrv

@@ -6,7 +6,8 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
-#include "register/KvarelEvaluation.h"
+#include "evaluation/NumberText.h"
+#include "evaluation/Scales.h"
 #include "register/frmKvarely.h"
 #include "schema/Schema.h"
 #include "security/CurrentRights.h"
@@ -62,7 +63,8 @@ QVariant klasifikaceValue(const QString& text) {
     double v = QLocale::c().toDouble(t, &ok);
     if (!ok) v = QLocale(QLocale::Czech).toDouble(t, &ok);
     if (!ok) return QVariant();
-    return double(float(v));
+    const std::optional<float> stored = singlePrecision(v);
+    return stored ? QVariant(double(*stored)) : QVariant();
 }
 
 bool sameKlasifikace(const QString& a, const QString& b) {
@@ -484,8 +486,11 @@ KvarelSaveOutcome saveKvarel(frmKvarely& window) {
         return Save(window).run();
     } catch (const DbError& e) {
         showRowFailure(ctx.dialogs, e.code());
-        return KvarelSaveOutcome::KeptOpen;
+    } catch (const ScalesError& e) {
+        ctx.dialogs.message({QStringLiteral("Významnost nelze vypočítat, kvarel nebyl uložen: ") + e.message(),
+                             QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
     }
+    return KvarelSaveOutcome::KeptOpen;
 }
 
 }  // namespace zrv

@@ -52,14 +52,15 @@ public:
     QString loadedAction() const override { return action_; }
 
     // Significance of the open kvarel from the chosen grades into
-    // txtKlasifikace; writes nothing to the database.
+    // txtKlasifikace; writes nothing to the database. Throws DbError or
+    // ScalesError when the scales cannot be read.
     void Prepocitat1();
     // Fills grdUkoly with the partial tasks of KvarId.
     void NactiUkolyKvarelu();
 
     void cmdUlozit_Click();
     void cmdStorno_Click();
-    void cmdVypocitat_Click() { Prepocitat1(); }
+    void cmdVypocitat_Click();
     void tbsHodnoceni_Click();
     // Shows frame `tab` (from 1) and hides the others; tab 5 refills the tasks.
     void selectTab(int tab);

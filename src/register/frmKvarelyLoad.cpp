@@ -5,8 +5,8 @@
 #include "common/Dates.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "evaluation/NumberText.h"
 #include "register/EvaluationTypeNames.h"
-#include "register/KvarelEvaluation.h"
 #include "register/frmKvarely.h"
 
 namespace zrv {
@@ -160,7 +160,7 @@ void frmKvarely::load() {
             if (i <= types) cmbHodnoceni[i]->setText(loaded_.hodnoceni[i]);
         }
         const QVariant klasifikace = row.value(0, "klasifikace");
-        loaded_.klasifikace = klasifikace.isNull() ? QString() : klasifikaceText(klasifikace.toDouble());
+        loaded_.klasifikace = klasifikace.isNull() ? QString() : numberText(klasifikace.toDouble());
         txtKlasifikace.setText(loaded_.klasifikace);
 
         const Rows legislativa = db.query(
