@@ -69,7 +69,10 @@ QLineEdit* line(QWidget* parent, TextBox& c, int left, int top, int width) {
 
 QPlainTextEdit* area(QWidget* parent, TextBox& c, int left, int top, int width, int height, bool hscroll = false) {
     auto* w = new QPlainTextEdit(parent);
-    if (hscroll) w->setLineWrapMode(QPlainTextEdit::NoWrap);
+    if (hscroll)
+        w->setLineWrapMode(QPlainTextEdit::NoWrap);
+    else
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bind(c, w);
     place(w, left, top, width, height);
     return w;
@@ -102,11 +105,16 @@ KvarelView::KvarelView(frmKvarely& form) {
 
     auto* tabs = new QTabBar(body);
     tabs->setExpanding(false);
+    tabs->setUsesScrollButtons(false);
     bind(form.tbsHodnoceni, tabs);
     place(tabs, 240, 120, 8055, 360);
     auto* page = new QFrame(body);
     page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     place(page, 240, 480, 8055, 4455);
+    // All seven captions fit the strip's width with our fonts.
+    tabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 4px 6px; } "
+                       "QTabBar::tab:selected { border-bottom: 2px solid palette(highlight); }"));
 
     std::array<QGroupBox*, 8> frames{};
     for (int i = 1; i <= 7; ++i) {
