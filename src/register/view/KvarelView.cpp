@@ -177,7 +177,9 @@ KvarelView::KvarelView(frmKvarely& form) {
     f = frames[4];
     caption(f, QStringLiteral("Cíl :"), kLabelLeft, 360);
     area(f, form.txtCil, kFieldLeft, 360, kFieldWidth, 800);
-    caption(f, QStringLiteral("Cílová hodnota :"), kLabelLeft, 1280);
+    QLabel* targetValue = caption(f, QStringLiteral("Cílová hodnota :"), kLabelLeft, 1280);
+    targetValue->setWordWrap(true);  // two lines: the caption is wider than the label column
+    place(targetValue, kLabelLeft, 1280, 1400, 570);
     area(f, form.txtCilovaH, kFieldLeft, 1280, kFieldWidth, 800);
     caption(f, QStringLiteral("Zdroje :"), kLabelLeft, 2200);
     combo(f, form.cmbZdroje, kFieldLeft, 2200, kFieldWidth);

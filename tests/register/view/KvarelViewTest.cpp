@@ -137,6 +137,12 @@ TEST_F(KvarelViewTest, NewKvarelFromThePopupIsSavedEditedAndDeleted) {
     QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdVypocitat"), Qt::LeftButton);
     EXPECT_EQ(widgetOf<QLineEdit>(frmKvarely::kName, "txtKlasifikace")->text(), QStringLiteral("240"));
     shot(QStringLiteral("kvarel-hodnoceni"));
+    if (qEnvironmentVariableIsSet("ZRV_SCREENSHOTS")) {
+        for (int tab = 2; tab < 7; ++tab) {
+            widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni")->setCurrentIndex(tab);
+            shot(QStringLiteral("kvarel-tab%1").arg(tab + 1));
+        }
+    }
 
     QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdUlozit"), Qt::LeftButton);
     QTest::qWait(50);
