@@ -87,6 +87,14 @@ frmKvarely::frmKvarely(Context& ctx) : Form(kName), ctx_(ctx) {
     cmdStorno.setCancel(true);
     cmdVypocitat.onClick = [this] { cmdVypocitat_Click(); };
     tbsHodnoceni.onClick = [this] { tbsHodnoceni_Click(); };
+    cmbNovy.onClick = [this] { cmbNovy_Click(); };
+    cmbVymazat.onClick = [this] { cmbVymazat_Click(); };
+    cmbPrev.onClick = [this] { cmbPrev_Click(); };
+    cmbNext.onClick = [this] { cmbNext_Click(); };
+    cmbPredpis.onLostFocus = [this] { keepEntryEdit(entries.predpis, cmbPredpis.text()); };
+    txtParagraf.onLostFocus = [this] { keepEntryEdit(entries.paragraf, txtParagraf.text()); };
+    txtOdstavec.onLostFocus = [this] { keepEntryEdit(entries.odstavec, txtOdstavec.text()); };
+    txtPozadavek.onLostFocus = [this] { keepEntryEdit(entries.pozadavek, txtPozadavek.text()); };
 }
 
 void frmKvarely::guardedChange(ComboBox& box, bool guard) {

@@ -72,8 +72,15 @@ public:
     const QSet<qint64>& ownTasks() const { return ownTasks_; }
 
     // Shows entry `n` of the arrays in the controls of tab 3 and updates the
-    // position label and the buttons; 0 empties and disables them.
+    // position label and the buttons; 0 empties and disables them (loading).
     void showEntry(int n);
+
+    // The regulation tab's buttons; an edit in its four fields is kept in
+    // the shown entry when the field loses the focus.
+    void cmbNovy_Click();
+    void cmbVymazat_Click();
+    void cmbPrev_Click() { browseEntries(-1); }
+    void cmbNext_Click() { browseEntries(+1); }
 
     Context& context() { return ctx_; }
     const LoadedKvarel& loaded() const { return loaded_; }
@@ -162,6 +169,10 @@ public:
 
 private:
     void guardedChange(ComboBox& box, bool guard);
+    void writePosition();
+    void showCurrentEntry();
+    void browseEntries(int step);
+    void keepEntryEdit(std::array<QString, 11>& field, const QString& text);
     void fillEvaluationLabels(int typeCount);
     void setupTaskGrid();
     void lockForReadOnly();
