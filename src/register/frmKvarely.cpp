@@ -95,6 +95,10 @@ frmKvarely::frmKvarely(Context& ctx) : Form(kName), ctx_(ctx) {
     txtParagraf.onLostFocus = [this] { keepEntryEdit(entries.paragraf, txtParagraf.text()); };
     txtOdstavec.onLostFocus = [this] { keepEntryEdit(entries.odstavec, txtOdstavec.text()); };
     txtPozadavek.onLostFocus = [this] { keepEntryEdit(entries.pozadavek, txtPozadavek.text()); };
+    lblTermin.onClick = [this] { openDateCalendar(QStringLiteral("termin"), medTermin); };
+    lblSplneno.onClick = [this] { openDateCalendar(QStringLiteral("splneno"), medSplneno); };
+    medTermin.onLostFocus = [this] { checkDateBox(medTermin, &AppState::DatumTermin); };
+    medSplneno.onLostFocus = [this] { checkDateBox(medSplneno, &AppState::DatumSplneno); };
 }
 
 void frmKvarely::guardedChange(ComboBox& box, bool guard) {

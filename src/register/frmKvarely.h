@@ -4,6 +4,7 @@
 // the save. The window carries out only the action it was loaded with.
 #pragma once
 
+#include "common/AppState.h"
 #include "common/Controls.h"
 #include "common/Form.h"
 #include "security/UplatniPravaKvarel.h"
@@ -173,6 +174,8 @@ private:
     void showCurrentEntry();
     void browseEntries(int step);
     void keepEntryEdit(std::array<QString, 11>& field, const QString& text);
+    void openDateCalendar(const QString& target, const MaskedDateBox& box);
+    void checkDateBox(MaskedDateBox& box, QDate AppState::*date);
     void fillEvaluationLabels(int typeCount);
     void setupTaskGrid();
     void lockForReadOnly();
