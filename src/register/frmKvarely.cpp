@@ -154,6 +154,10 @@ void frmKvarely::cmdStorno_Click() { close(); }
 
 void frmKvarely::unload() {
     ctx_.st.KvarOtevren = false;
+    // A window closed by its own load (nothing to open) had turned the
+    // guards off; closed, they are on as at start.
+    ctx_.st.KvarCombaAktivni = true;
+    ctx_.st.HodnComboAktivni = true;
     // Tasks stored for a kvarel that was never saved go with its window;
     // only this window's own rows, never those of another copy that
     // reserved the same number.

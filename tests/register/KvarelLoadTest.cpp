@@ -208,6 +208,8 @@ TEST_F(LoadTest, NoKvarelToOpenKeepsTheWindowClosed) {
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(ctx.st.KvarId, 3);
         EXPECT_FALSE(ctx.st.KvarOtevren);
+        EXPECT_TRUE(ctx.st.KvarCombaAktivni);
+        EXPECT_TRUE(ctx.st.HodnComboAktivni);
         EXPECT_TRUE(dialogs.done());
     }
 }
