@@ -2,8 +2,8 @@
 
 #include "common/CzechCollation.h"
 
-#include <QDate>
 #include <sqlite3.h>
+#include <QDate>
 
 #include <atomic>
 
@@ -71,9 +71,8 @@ Database::~Database() { sqlite3_close_v2(handle_); }
 
 void Database::fail(int code) {
     lastError_ = code;
-    throw DbError(code, QStringLiteral("Chyba databáze %1: %2")
-                            .arg(code)
-                            .arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
+    throw DbError(code,
+                  QStringLiteral("Chyba databáze %1: %2").arg(code).arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
 }
 
 namespace {
@@ -81,49 +80,52 @@ namespace {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (v.isNull()) return sqlite3_bind_null(stmt, index);
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(stmt, index, v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(stmt, index, v.toDouble());
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid()) return sqlite3_bind_null(stmt, index);
-        const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
-        return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    }
-    default: {
-        const QString s = v.toString();
-        return sqlite3_bind_text16(stmt, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-    }
+        case QMetaType::Bool:
+            return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(stmt, index, v.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(stmt, index, v.toDouble());
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) return sqlite3_bind_null(stmt, index);
+            const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
+            return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        default: {
+            const QString s = v.toString();
+            return sqlite3_bind_text16(stmt, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+        }
     }
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
-    case SQLITE_TEXT: {
-        const auto* t = static_cast<const char16_t*>(sqlite3_column_text16(stmt, i));
-        return QVariant(QString::fromUtf16(t, sqlite3_column_bytes16(stmt, i) / 2));
-    }
-    case SQLITE_BLOB: {
-        const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
-    }
-    default: return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt, i));
+        case SQLITE_TEXT: {
+            const auto* t = static_cast<const char16_t*>(sqlite3_column_text16(stmt, i));
+            return QVariant(QString::fromUtf16(t, sqlite3_column_bytes16(stmt, i) / 2));
+        }
+        case SQLITE_BLOB: {
+            const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+            return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
+        }
+        default:
+            return QVariant();
     }
 }
 
@@ -155,15 +157,38 @@ Rows Database::query(const QString& sql, const Params& params) {
     int rc;
     Rows rows;
     const int n = sqlite3_column_count(s.stmt);
-    for (int i = 0; i < n; ++i) rows.columns_ << QString::fromUtf8(sqlite3_column_name(s.stmt, i));
+    for (int i = 0; i < n; ++i)
+        rows.columns_ << QString::fromUtf8(sqlite3_column_name(s.stmt, i));
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
         QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i) row[i] = columnValue(s.stmt, i);
+        for (int i = 0; i < n; ++i)
+            row[i] = columnValue(s.stmt, i);
         rows.rows_.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) fail(sqlite3_extended_errcode(handle_));
     return rows;
 }
+
+void Database::visit(const QString& sql, const Params& params, const std::function<void(const RowCursor&)>& visit) {
+    Statement s;
+    prepare(s, sql, params);
+    const RowCursor cursor(s.stmt);
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW)
+        visit(cursor);
+    if (rc != SQLITE_DONE) fail(sqlite3_extended_errcode(handle_));
+}
+
+bool RowCursor::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+QString RowCursor::text(int column) const {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(stmt_, column)) : QString();
+}
+
+qint64 RowCursor::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double RowCursor::real(int column) const { return sqlite3_column_double(stmt_, column); }
 
 QVariant Database::scalar(const QString& sql, const Params& params) {
     const Rows r = query(sql, params);

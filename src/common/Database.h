@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zrv {
 
@@ -47,6 +49,21 @@ private:
     QVector<QVector<QVariant>> rows_;
 };
 
+// The current row of a result being visited: values by position, read
+// straight from the engine; valid only inside the visit.
+class RowCursor {
+public:
+    bool isNull(int column) const;
+    QString text(int column) const;  // NULL reads as the empty text
+    qint64 integer(int column) const;
+    double real(int column) const;
+
+private:
+    friend class Database;
+    explicit RowCursor(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    sqlite3_stmt* stmt_;
+};
+
 class Database {
     struct Statement;
 
@@ -56,8 +73,7 @@ public:
     // Opens (or creates) the file with its key. Throws DbError with a Czech
     // message when the file cannot be opened, the key is wrong or the engine
     // is not SQLCipher.
-    static std::unique_ptr<Database> open(const QString& path, const QString& key,
-                                          Mode mode = Mode::OpenExisting);
+    static std::unique_ptr<Database> open(const QString& path, const QString& key, Mode mode = Mode::OpenExisting);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -66,6 +82,9 @@ public:
     int execute(const QString& sql, const Params& params = {});
     // Runs a query and returns its rows.
     Rows query(const QString& sql, const Params& params = {});
+    // Runs a query and hands each row to `visit` in order, without keeping
+    // the rows: for results too large to hold twice.
+    void visit(const QString& sql, const Params& params, const std::function<void(const RowCursor&)>& visit);
     // The first column of the first row; an invalid QVariant when no row.
     QVariant scalar(const QString& sql, const Params& params = {});
 

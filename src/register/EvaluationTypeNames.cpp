@@ -25,4 +25,15 @@ QStringList evaluationTypeNames(Database& db) {
     return names;
 }
 
+QStringList evaluationTypeNamesOfFirstRows(Database& db) {
+    const int n = evaluationTypeCount(db);
+    QStringList names;
+    for (int i = 1; i <= n; ++i) {
+        const QVariant v = db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr=? ORDER BY rowid LIMIT 1"),
+                                     {10 * (i - 1) + 1});
+        names << (v.isValid() ? trim(v.toString()) : QString());
+    }
+    return names;
+}
+
 }  // namespace zrv

@@ -13,6 +13,10 @@ class Database;
 // Position i at index i − 1; an empty name where a position yields no row.
 QStringList evaluationTypeNames(Database& db);
 
+// The names the column chooser offers: the trimmed `typ` of row
+// 10 × (i − 1) + 1 itself, for i from 1 to N.
+QStringList evaluationTypeNamesOfFirstRows(Database& db);
+
 // The number of types in use (distinct non-empty `typ`).
 int evaluationTypeCount(Database& db);
 

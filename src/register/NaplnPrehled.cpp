@@ -8,6 +8,8 @@
 #include "register/ColumnList.h"
 #include "register/EvaluationTypeNames.h"
 
+#include <QDate>
+#include <QHash>
 #include <QLocale>
 
 namespace zrv {
@@ -54,15 +56,67 @@ QVector<QStringList> narrowed(const Grid& g, int cols) {
 
 bool rebuildRunning = false;
 
-}  // namespace
+enum class ValueKind { Number, Text, Bool, Single, Date };
 
-QString overviewValueText(const QString& field, const QVariant& value) {
-    if (value.isNull() || !value.isValid()) return QString();
-    if (field == QLatin1String("vazba")) return fromDbBool(value) ? QStringLiteral("True") : QStringLiteral("False");
-    if (field == QLatin1String("klasifikace")) return czechSingle(value.toDouble());
-    if (field == QLatin1String("termin") || field == QLatin1String("splneno")) return formatDate(fromDbDate(value));
-    return trim(value.toString());
+ValueKind kindOf(const QString& field) {
+    if (field == QLatin1String("vazba")) return ValueKind::Bool;
+    if (field == QLatin1String("klasifikace")) return ValueKind::Single;
+    if (field == QLatin1String("termin") || field == QLatin1String("splneno")) return ValueKind::Date;
+    if (field == QLatin1String("id")) return ValueKind::Number;
+    return ValueKind::Text;
 }
+
+// "dd.mm.yyyy" from the stored "yyyy-mm-dd"; the empty text for anything
+// that is no valid date.
+QString dateText(const QString& iso) {
+    if (iso.size() < 10 || iso.at(4) != QLatin1Char('-') || iso.at(7) != QLatin1Char('-')) return QString();
+    bool y = false, m = false, d = false;
+    const int year = QStringView(iso).mid(0, 4).toInt(&y);
+    const int month = QStringView(iso).mid(5, 2).toInt(&m);
+    const int day = QStringView(iso).mid(8, 2).toInt(&d);
+    if (!y || !m || !d || !QDate::isValid(year, month, day)) return QString();
+    QString out(10, QLatin1Char('.'));
+    const QChar* p = iso.constData();
+    out[0] = p[8];
+    out[1] = p[9];
+    out[3] = p[5];
+    out[4] = p[6];
+    for (int i = 0; i < 4; ++i)
+        out[6 + i] = p[i];
+    return out;
+}
+
+// The texts of one fill; the texts of repeated numbers are made once.
+class ValueTexts {
+public:
+    QString of(ValueKind kind, const RowCursor& row, int column) {
+        if (row.isNull(column)) return QString();
+        switch (kind) {
+            case ValueKind::Number:
+                return QString::number(row.integer(column));
+            case ValueKind::Bool:
+                return row.integer(column) ? true_ : false_;
+            case ValueKind::Date:
+                return dateText(row.text(column));
+            case ValueKind::Single: {
+                const float value = float(row.real(column));
+                auto it = singles_.constFind(value);
+                if (it == singles_.cend()) it = singles_.insert(value, czechSingle(value));
+                return *it;
+            }
+            case ValueKind::Text:
+                return trim(row.text(column));
+        }
+        return QString();
+    }
+
+private:
+    const QString true_ = QStringLiteral("True");
+    const QString false_ = QStringLiteral("False");
+    QHash<float, QString> singles_;
+};
+
+}  // namespace
 
 QString overviewStatement(const QStringList& fields, const QString& sortField, bool ascending,
                           const KvarelFilter& filter) {
@@ -127,49 +181,55 @@ bool NaplnPrehled(AppState& st, Grid& grdKvar, const QString& columnList, const 
     for (const Column& c : columns)
         if (!fields.contains(c.field)) fields << c.field;
     const QString sortField = fieldForCaption(trim(st.PrehledTrideni));
-    const Rows rows = db.query(overviewStatement(fields, sortField, st.PrehledVzestupne, filter), filter.params());
-
-    if (isBlank(list)) return true;  // the grid stays as it was
+    const QString statement = overviewStatement(fields, sortField, st.PrehledVzestupne, filter);
+    if (isBlank(list)) {
+        // The result is still opened, as for any other list; the grid stays
+        // as it was.
+        db.visit(statement, filter.params(), [](const RowCursor&) {});
+        return true;
+    }
 
     const int k = int(columns.size());
     if (k == 0) {
+        db.visit(statement, filter.params(), [](const RowCursor&) {});
         grdKvar.setCells(narrowed(grdKvar, 1), 1);
         grdKvar.setCurrent(grdKvar.row(), 0);
         return true;
     }
 
     QVector<int> at;  // result column of each grid column
+    QVector<ValueKind> kinds;
     at.reserve(k + 1);
+    kinds.reserve(k + 1);
     at << 0;
-    for (const Column& c : columns)
+    kinds << ValueKind::Number;
+    for (const Column& c : columns) {
         at << int(fields.indexOf(c.field));
-    QVector<QString> fieldOf{QStringLiteral("id")};
-    for (const Column& c : columns)
-        fieldOf << c.field;
+        kinds << kindOf(c.field);
+    }
 
     QVector<QStringList> cells;
-    cells.reserve(rows.count() + kDataRowsFrom);
     QStringList header{QString()};
     for (const Column& c : columns)
         header << c.caption;
     cells.push_back(header);
-    for (int r = 0; r < rows.count(); ++r) {
-        const QVector<QVariant>& row = rows.row(r);
+    ValueTexts texts;
+    db.visit(statement, filter.params(), [&](const RowCursor& row) {
         QStringList line;
         line.reserve(k + 1);
-        line << (row.at(0).isNull() ? QString() : QString::number(row.at(0).toLongLong()));
-        for (int c = 1; c <= k; ++c)
-            line << overviewValueText(fieldOf.at(c), row.at(at.at(c)));
+        for (int c = 0; c <= k; ++c)
+            line << texts.of(kinds.at(c), row, at.at(c));
         cells.push_back(std::move(line));
-    }
+    });
+    const int count = int(cells.size()) - kDataRowsFrom;
     grdKvar.setCells(std::move(cells), k + 1);
     grdKvar.setColWidth(0, 1);
     for (int c = 1; c <= k; ++c)
         grdKvar.setColWidth(c, columns.at(c - 1).width);
-    if (rows.isEmpty())
+    if (count == 0)
         grdKvar.setCurrent(0, 1);
     else
-        grdKvar.setCurrent(rows.count(), k);
+        grdKvar.setCurrent(count, k);
     return true;
 }
 

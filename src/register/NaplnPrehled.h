@@ -21,9 +21,8 @@ class Grid;
 // another rebuild is running (nothing is done).
 bool NaplnPrehled(AppState& st, Grid& grdKvar, const QString& columnList, const KvarelFilter& filter);
 
-// The text a value of a kvarely field shows in the grid (and the statement
-// that selects the rows, for tests and the benchmark).
-QString overviewValueText(const QString& field, const QVariant& value);
+// The statement that selects the rows: the fields named, the filter's
+// clause, the sort with ties in stored order.
 QString overviewStatement(const QStringList& fields, const QString& sortField, bool ascending,
                           const KvarelFilter& filter);
 

@@ -29,7 +29,7 @@ frmKvarelyNast::frmKvarelyNast(Context& ctx) : Form(kName, Kind::TopLevel), ctx_
 
 int frmKvarelyNast::widthFor(const QString& caption) {
     const QString c = trim(caption);
-    if (c == QLatin1String("Středisko") || c == QLatin1String("Činnost")) return 1200;
+    if (c == QStringLiteral("Středisko") || c == QStringLiteral("Činnost")) return 1200;
     if (c == QLatin1String("Kvarel") || c == QLatin1String("Dopad")) return 3000;
     return 2000;
 }
@@ -44,7 +44,7 @@ void frmKvarelyNast::load() {
         lstOd.addItem(captions[i].caption);
     if (ctx_.st.db) {
         try {
-            for (const QString& name : evaluationTypeNames(*ctx_.st.db))
+            for (const QString& name : evaluationTypeNamesOfFirstRows(*ctx_.st.db))
                 lstOd.addItem(name);
         } catch (const DbError& e) {
             ctx_.dialogs.message({QStringLiteral("Typy hodnocení nelze načíst: ") + e.message(), caption(),

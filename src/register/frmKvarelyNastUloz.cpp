@@ -37,7 +37,7 @@ frmKvarelyNastUloz::frmKvarelyNastUloz(Context& ctx) : Form(kName, Kind::TopLeve
 
 QString frmKvarelyNastUloz::login() const { return trim(ctx_.st.AktUzivatel); }
 
-QString frmKvarelyNastUloz::name() const { return trim(cmbNastaveni.text()); }
+QString frmKvarelyNastUloz::layoutName() const { return trim(cmbNastaveni.text()); }
 
 void frmKvarelyNastUloz::reportFailure(const QString& what, const DbError& e) {
     ctx_.dialogs.message({what + e.message(), caption(), Icon::Critical, Buttons::Ok, std::nullopt});
@@ -75,7 +75,7 @@ void frmKvarelyNastUloz::activate() {
 }
 
 void frmKvarelyNastUloz::cmbNastaveni_Change() {
-    const QString n = name();
+    const QString n = layoutName();
     bool found = false;
     for (int r = 0; r < offered_.count() && !found; ++r)
         found = trim(offered_.text(r, QStringLiteral("nastaveni"))) == n;
@@ -89,7 +89,7 @@ void frmKvarelyNastUloz::cmbNastaveni_Change() {
 }
 
 void frmKvarelyNastUloz::cmdObnovit_Click() {
-    const QString n = name();
+    const QString n = layoutName();
     for (int r = 0; r < offered_.count(); ++r) {
         if (trim(offered_.text(r, QStringLiteral("nastaveni"))) != n) continue;
         ctx_.st.PrehledSloupce = trim(offered_.text(r, QStringLiteral("hodnota")));
@@ -99,7 +99,7 @@ void frmKvarelyNastUloz::cmdObnovit_Click() {
     }
 }
 
-int frmKvarelyNastUloz::ownRowCount() { return ctx_.st.db->scalar(kOwnRowCount, {login(), name()}).toInt(); }
+int frmKvarelyNastUloz::ownRowCount() { return ctx_.st.db->scalar(kOwnRowCount, {login(), layoutName()}).toInt(); }
 
 void frmKvarelyNastUloz::cmdOk_Click() {
     AppState& st = ctx_.st;
@@ -107,7 +107,7 @@ void frmKvarelyNastUloz::cmdOk_Click() {
     st.PrehledRadekAktivni = false;
     if (!st.db) return;
     const QString who = login();
-    const QString n = name();
+    const QString n = layoutName();
     try {
         const bool exists = ownRowCount() > 0;
         if (exists) {
@@ -159,7 +159,7 @@ void frmKvarelyNastUloz::cmdVymazat_Click() {
             ctx_.dialogs.message(
                 {QStringLiteral("Toto nastavení není uloženo !"), QString(), Icon::None, Buttons::Ok, std::nullopt});
         else
-            ctx_.st.db->execute(kDeleteOwnRow, {login(), name()});
+            ctx_.st.db->execute(kDeleteOwnRow, {login(), layoutName()});
     } catch (const DbError& e) {
         reportFailure(QStringLiteral("Nastavení nelze vymazat: "), e);
     }

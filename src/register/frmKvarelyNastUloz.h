@@ -42,7 +42,7 @@ public:
 
 private:
     QString login() const;
-    QString name() const;
+    QString layoutName() const;
     int ownRowCount();
     void reportFailure(const QString& what, const DbError& e);
     Context& ctx_;

@@ -262,6 +262,21 @@ TEST_F(Fill, ValuesShowAsTheirTexts) {
     EXPECT_EQ(grid.text(3, 2), "");
 }
 
+TEST_F(Fill, ASecondRebuildCannotStartInsideTheFirst) {
+    bench.add(1, QStringLiteral("a"));
+    // Whatever the grid's listeners do while it is rebuilt, a rebuild they
+    // start is refused and the first one completes.
+    int refused = 0;
+    QObject::connect(&grid, &Grid::layoutReset, &holder, [&] {
+        if (!NaplnPrehled(bench.ctx.st, grid, QStringLiteral("Dopad#100#"), {})) ++refused;
+        EXPECT_FALSE(bench.ctx.st.PrehledRadekAktivni);
+    });
+    fill(QStringLiteral("Kvarel#100#"));
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(OverviewBench::header(grid), (QStringList{"Kvarel"}));
+    EXPECT_TRUE(bench.ctx.st.PrehledRadekAktivni);
+}
+
 TEST(ColumnList, ParsesAndWritesPairs) {
     const auto specs = parseColumnList(QStringLiteral(" A #10#B#20#rest"));
     ASSERT_EQ(specs.size(), 2);

@@ -150,10 +150,12 @@ TEST(OverviewWindow, StatusTextTellsTheSelectedKvarel) {
         {QVariant(), QVariant(), QVariant(), QStringLiteral("   "), "nesplněný"},
         {0.0, QVariant(), dbBool(true), QVariant(), "neurčitelná významnost / nesplněný / významný / vazba"},
     };
+    // The numbers span the whole 16-bit range.
+    const int ids[] = {-32768, -1, 0, 1, 32767};
     int id = 0;
     for (const Case& c : cases) {
         Kvarel k;
-        k.id = ++id;
+        k.id = ids[id++];
         k.klasifikace = c.klasifikace;
         k.splneno = c.splneno;
         k.vazba = c.vazba;

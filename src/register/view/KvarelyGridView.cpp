@@ -6,6 +6,7 @@
 #include "register/frmKvarelyGrid.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -51,37 +52,52 @@ KvarelyGridView::KvarelyGridView(frmKvarelyGrid& form) : form_(form), grid_(new 
 
     frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("fraTrideni"));
-    auto at = [this](QWidget* w, int l, int t, int wd, int h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
     auto* lblTrideni = new QLabel(frame_);
     bind(form.lblTrideni, lblTrideni);
     lblTrideni->setFont(boldOf(lblTrideni));
-    at(lblTrideni, 120, 360, 1335, 255);
     auto* cmbTrideni = new QComboBox(frame_);
     cmbTrideni->setEditable(true);
     cmbTrideni->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbTrideni, cmbTrideni);
-    at(cmbTrideni, 1560, 330, 1935, 330);
+    // Typed text is refused: a completer would put the first entry back.
+    cmbTrideni->setCompleter(nullptr);
     auto* vzestupne = new QRadioButton(frame_);
     bind(form.optVzestupne, vzestupne);
     vzestupne->setFont(boldOf(vzestupne));
-    at(vzestupne, 3840, 360, 1300, 255);
     auto* sestupne = new QRadioButton(frame_);
     bind(form.optSestupne, sestupne);
     sestupne->setFont(boldOf(sestupne));
-    at(sestupne, 5280, 360, 1300, 255);
     auto* lblFiltr = new QLabel(frame_);
     bind(form.lblFiltr, lblFiltr);
     lblFiltr->setFont(boldOf(lblFiltr));
-    at(lblFiltr, 120, 960, 1200, 255);
     auto* cmbFiltr = new QComboBox(frame_);
     cmbFiltr->setEditable(true);
     cmbFiltr->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbFiltr, cmbFiltr);
-    at(cmbFiltr, 1560, 930, 1935, 330);
+    // Typed text is refused: a completer would put the first entry back.
+    cmbFiltr->setCompleter(nullptr);
     auto* obnovit = new QPushButton(frame_);
     bind(form.cmdObnovit, obnovit);
     obnovit->setFont(boldOf(obnovit));
-    at(obnovit, 4680, 960, 1095, 375);
+
+    // The designed places, grown where our fonts need more room.
+    cmbTrideni->setMinimumWidth(px(1935));
+    cmbFiltr->setMinimumWidth(px(1935));
+    obnovit->setMinimumWidth(px(1095));
+    auto* rows = new QGridLayout(frame_);
+    rows->setContentsMargins(px(120), px(240), px(120), px(120));
+    rows->setHorizontalSpacing(px(105));
+    rows->setVerticalSpacing(px(240));
+    rows->addWidget(lblTrideni, 0, 0);
+    rows->addWidget(cmbTrideni, 0, 1);
+    rows->addWidget(vzestupne, 0, 2);
+    rows->addWidget(sestupne, 0, 3);
+    rows->addWidget(lblFiltr, 1, 0);
+    rows->addWidget(cmbFiltr, 1, 1);
+    rows->addWidget(obnovit, 1, 2, 1, 2, Qt::AlignLeft);
+    rows->setColumnStretch(4, 1);
+    lblTrideni->setBuddy(cmbTrideni);
+    lblFiltr->setBuddy(cmbFiltr);
 
     vyber_ = new QPushButton(this);
     bind(form.cmdVyber, vyber_);
@@ -113,9 +129,12 @@ void KvarelyGridView::place() {
     const int statusHeight = std::max(px(255), status_->sizeHint().height());
     status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
     grid_->setGeometry(0, 0, std::min(px(p.gridWidth), width()), px(p.gridHeight));
-    frame_->setGeometry(px(120), px(p.frameTop), px(6855), px(1575));
-    vyber_->setGeometry(px(7200), px(p.vyberTop), px(1575), px(375));
-    nastaveni_->setGeometry(px(7200), px(p.nastaveniTop), px(1575), px(375));
+    const QSize frame = frame_->sizeHint().expandedTo(QSize(px(6855), px(1575)));
+    frame_->setGeometry(px(120), px(p.frameTop), frame.width(), frame.height());
+    const int buttonsLeft = std::max(px(7200), frame_->geometry().right() + px(225));
+    const QSize button = vyber_->sizeHint().expandedTo(nastaveni_->sizeHint()).expandedTo(QSize(px(1575), px(375)));
+    vyber_->setGeometry(buttonsLeft, px(p.vyberTop), button.width(), button.height());
+    nastaveni_->setGeometry(buttonsLeft, px(p.nastaveniTop), button.width(), button.height());
 }
 
 bool KvarelyGridView::eventFilter(QObject* watched, QEvent* e) {
