@@ -6,6 +6,8 @@
 #include "common/SettingsStore.h"
 #include "common/view/FormHost.h"
 #include "common/view/QtDialogs.h"
+#include "evaluation/VypocetForms.h"
+#include "evaluation/view/VypocetViews.h"
 #include "register/KvarelForms.h"
 #include "register/OverviewForms.h"
 #include "register/view/KvarelViews.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     zrv::registerOverviewViews(host, ctx);
     zrv::registerKvarelForms(ctx);
     zrv::registerKvarelViews(host, ctx);
+    zrv::registerVypocetForms(ctx);
+    zrv::registerVypocetViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);

@@ -13,7 +13,9 @@ namespace {
 //   primary := number | "(" sum ")"
 class Parser {
 public:
-    explicit Parser(const QString& text) : s_(text) {}
+    // With `arithmetic` off only the form counts: division by zero and
+    // overflow are not failures.
+    Parser(const QString& text, bool arithmetic) : s_(text), arithmetic_(arithmetic) {}
 
     std::optional<double> run() {
         skipBlanks();
@@ -29,8 +31,8 @@ private:
     // characters); it only guards the stack against a crafted text.
     static constexpr int kMaxDepth = 200;
 
-    static std::optional<double> finite(double v) {
-        if (!std::isfinite(v)) return std::nullopt;
+    std::optional<double> finite(double v) const {
+        if (arithmetic_ && !std::isfinite(v)) return std::nullopt;
         return v;
     }
 
@@ -72,7 +74,7 @@ private:
                 v = r ? finite(*v * *r) : std::nullopt;
             } else if (take(u'/')) {
                 const std::optional<double> r = unary();
-                v = r && *r != 0 ? finite(*v / *r) : std::nullopt;
+                v = r && (*r != 0 || !arithmetic_) ? finite(*v / *r) : std::nullopt;
             } else {
                 break;
             }
@@ -131,17 +133,20 @@ private:
         bool ok = false;
         // QString::toDouble reads the C locale's form whatever the regional settings.
         const double v = s_.mid(start, i - start).toDouble(&ok);
-        if (!ok) return std::nullopt;
+        if (!ok && arithmetic_) return std::nullopt;
         return finite(v);
     }
 
     const QString& s_;
+    const bool arithmetic_;
     qsizetype pos_ = 0;
     int depth_ = 0;
 };
 
 }  // namespace
 
-std::optional<double> evaluateExpression(const QString& expression) { return Parser(expression).run(); }
+std::optional<double> evaluateExpression(const QString& expression) { return Parser(expression, true).run(); }
+
+bool isWellFormedExpression(const QString& expression) { return Parser(expression, false).run().has_value(); }
 
 }  // namespace zrv

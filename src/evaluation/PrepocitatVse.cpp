@@ -5,6 +5,10 @@
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace zrv {
 
 void PrepocitatVse(Database& db) {
@@ -20,15 +24,25 @@ void PrepocitatVse(Database& db) {
     Database::Prepared update(db, QStringLiteral("UPDATE kvarely SET klasifikace = ?, status = ? WHERE rowid = ?"));
     const QString computed = QStringLiteral("1");
     const QString notComputed = QStringLiteral("0");
+
+    // The value depends on the grade texts of types 1..N alone, and most
+    // kvarely share theirs with others: each combination is evaluated once.
+    const int n = std::min(scales.typesInUse(), int(Scales::kTypes));
+    QHash<QString, std::optional<double>> values;
     QStringList grades;
-    grades.reserve(Scales::kTypes);
+    QString key;
     for (int i = 0; i < kvarely.count(); ++i) {
         const QVector<QVariant>& row = kvarely.row(i);
         grades.clear();
-        for (int k = 1; k <= Scales::kTypes; ++k)
-            grades.push_back(row.at(k).toString());
-        const std::optional<double> value = significance(scales, algorithm, grades);
-        if (value)
+        key.clear();
+        for (int k = 1; k <= n; ++k) {
+            grades.push_back(row.at(k).toString());  // Null reads as the empty text
+            key += grades.back();
+            key += QChar(0);
+        }
+        auto known = values.constFind(key);
+        if (known == values.constEnd()) known = values.insert(key, significance(scales, algorithm, grades));
+        if (const std::optional<double>& value = *known)
             update.execute({double(*singlePrecision(*value)), computed, row.at(0)});
         else
             update.execute({0.0, notComputed, row.at(0)});

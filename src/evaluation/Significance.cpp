@@ -38,9 +38,16 @@ std::optional<QString> workingExpression(const Scales& scales, const QString& al
 std::optional<double> significance(const Scales& scales, const QString& algorithm, const QStringList& grades) {
     const std::optional<QString> expression = workingExpression(scales, algorithm, grades);
     if (!expression) return std::nullopt;
-    const std::optional<double> value = evaluateExpression(*expression);
+    // The expression stands between parentheses, as the established rule
+    // writes it: "VYS)+(PUS" is the sum of two terms.
+    const std::optional<double> value = evaluateExpression(u'(' + *expression + u')');
     if (!value || !singlePrecision(*value)) return std::nullopt;
     return value;
+}
+
+QString significanceText(Database& db, const QStringList& grades) {
+    const QString algorithm = activeAlgorithm(db);
+    return numberText(significance(Scales::load(db), algorithm, grades).value_or(0));
 }
 
 }  // namespace zrv

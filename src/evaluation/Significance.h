@@ -31,4 +31,9 @@ std::optional<QString> workingExpression(const Scales& scales, const QString& al
 // nullopt is shown and stored as 0.
 std::optional<double> significance(const Scales& scales, const QString& algorithm, const QStringList& grades);
 
+// The significance value of one kvarel as the record window shows it: the
+// number text of the value, "0" when it is not computable. Reads the active
+// algorithm and the scales; throws DbError or ScalesError as they do.
+QString significanceText(Database& db, const QStringList& grades);
+
 }  // namespace zrv

@@ -3,7 +3,6 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "evaluation/NumberText.h"
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
 #include "register/frmKvarely.h"
@@ -12,15 +11,12 @@ namespace zrv {
 
 void frmKvarely::Prepocitat1() {
     if (!ctx_.st.db) return;
-    Database& db = *ctx_.st.db;
-    const Scales scales = Scales::load(db);
     QStringList grades;
     for (int i = 1; i <= 10; ++i)
         grades << cmbHodnoceni[i]->text();
     // Not computable (a grade missing, no active algorithm, an expression
     // that cannot be evaluated) shows 0.
-    const std::optional<double> value = significance(scales, activeAlgorithm(db), grades);
-    txtKlasifikace.setText(value ? numberText(*value) : QStringLiteral("0"));
+    txtKlasifikace.setText(significanceText(*ctx_.st.db, grades));
 }
 
 void frmKvarely::cmdVypocitat_Click() {

@@ -219,7 +219,7 @@ void frmKvarely::load() {
 }
 
 void frmKvarely::fillEvaluationLabels(int typeCount) {
-    const QStringList names = evaluationTypeNames(*ctx_.st.db);
+    const QStringList names = evaluationTypeNamesOfFirstRows(*ctx_.st.db);
     for (int i = 1; i <= 10; ++i) {
         if (i <= typeCount) {
             lblHodnoceni[i]->setCaption(names.value(i - 1));

@@ -74,7 +74,7 @@ public:
     }
 
     TempDir dir;
-    std::unique_ptr<Database> db;
+    std::shared_ptr<Database> db;
 };
 
 }  // namespace zrv::test

@@ -1,6 +1,7 @@
 // The recalculation of every kvarel on real files made by the creation code.
 #include "evaluation/PrepocitatVse.h"
 #include "evaluation/Scales.h"
+#include "evaluation/Significance.h"
 
 #include "EvaluationFixture.h"
 
@@ -208,4 +209,19 @@ TEST(ScalesTest, SeededScalesByPosition) {
     const int codes[][2] = {{1, 1}, {5, 5}, {13, 3}, {27, 7}, {97, 7}, {91, 1}};
     for (const auto& c : codes)
         EXPECT_EQ(Scales::gradeOfRowCode(c[0]), c[1]) << c[0];
+}
+
+TEST(SignificanceTextTest, OneKvarelAsTheRecordWindowShowsIt) {
+    EvaluationFile f;
+    const QString casto = QStringLiteral("často"), bud = QStringLiteral("budoucnost"), zav = QStringLiteral("závažná");
+    EXPECT_EQ(significanceText(*f.db, {casto, bud, zav}), "240");
+    EXPECT_EQ(significanceText(*f.db, {QStringLiteral("vůbec"), bud, zav}), "200");
+    EXPECT_EQ(significanceText(*f.db, {casto, QString(), zav}), "0");
+    EXPECT_EQ(significanceText(*f.db, {casto, bud}), "0");
+    f.setAlgorithm(QStringLiteral("VYS/PUS"));
+    EXPECT_EQ(significanceText(*f.db, {casto, bud, zav}), ".333333333333333");
+    f.setAlgorithm(QStringLiteral("-VYS/(PUS+PUS)"));
+    EXPECT_EQ(significanceText(*f.db, {casto, QStringLiteral("současnost"), zav}), "-.5");
+    f.setAlgorithm(QStringLiteral("VYS/(PUS-PUS)"));
+    EXPECT_EQ(significanceText(*f.db, {casto, bud, zav}), "0");
 }

@@ -1,0 +1,11 @@
+// Registers the algorithm editor and the significance threshold window under
+// their window names.
+#pragma once
+
+namespace zrv {
+
+struct Context;
+
+void registerVypocetForms(Context& ctx);
+
+}  // namespace zrv

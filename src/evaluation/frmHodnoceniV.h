@@ -1,0 +1,66 @@
+// The algorithm editor "Výpočet": five slots of vypocet, composed with buttons
+// only, checked, written with the selected slot as the active one and every
+// kvarel recalculated, all in one transaction.
+#pragma once
+
+#include "common/Controls.h"
+#include "common/Dialogs.h"
+#include "common/Form.h"
+
+#include <array>
+#include <memory>
+
+namespace zrv {
+
+struct Context;
+
+class frmHodnoceniV : public Form {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("frmHodnoceniV");
+    static constexpr int kSlots = 5;
+    static constexpr int kRight = 26;  // rights position of the algorithms
+
+    explicit frmHodnoceniV(Context& ctx);
+
+    void load() override;
+    void cmdUlozit_Click();
+    void cmdStorno_Click() { close(); }
+
+    // Slot k from 1 to 5.
+    OptionButton& optVypocet(int k) { return *opt_.at(k - 1); }
+    TextBox& txtVypocet(int k) { return *txt_.at(k - 1); }
+    // The selected slot, 0 when none.
+    int selectedSlot() const;
+    // The expression being edited.
+    const QString& vzorec() const { return vzorec_; }
+
+private:
+    void selectSlot(int k);
+    void compose(QString (*rule)(const QString&, QChar), QChar c);
+    void ZobrazVzorec();
+    void refuse(const QString& text, const QString& title, Icon icon, int slot);
+    void loadSlots();
+    void loadAbbreviations();
+
+    Context& ctx_;
+    QString vzorec_;
+    std::array<std::unique_ptr<OptionButton>, kSlots> opt_;
+    std::array<std::unique_ptr<TextBox>, kSlots> txt_;
+
+public:
+    ComboBox cmbHodnoceni;
+    Button cmdVlozit;
+    Button cmdPlus;
+    Button cmdMinus;
+    Button cmdKrat;
+    Button cmdDeleno;
+    Button cmdLZav;
+    Button cmdPZav;
+    Button cmdDel;
+    Button cmdUlozit;
+    Button cmdStorno;
+    StatusBar stbVypocet;
+};
+
+}  // namespace zrv

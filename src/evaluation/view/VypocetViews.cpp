@@ -1,0 +1,16 @@
+#include "evaluation/view/VypocetViews.h"
+
+#include "common/view/FormHost.h"
+#include "evaluation/frmHodnoceniV.h"
+#include "evaluation/frmHranice.h"
+#include "evaluation/view/HodnoceniVView.h"
+#include "evaluation/view/HraniceView.h"
+
+namespace zrv {
+
+void registerVypocetViews(FormHost& host, Context&) {
+    host.registerView(frmHodnoceniV::kName, [](Form& f) { return new HodnoceniVView(static_cast<frmHodnoceniV&>(f)); });
+    host.registerView(frmHranice::kName, [](Form& f) { return new HraniceView(static_cast<frmHranice&>(f)); });
+}
+
+}  // namespace zrv

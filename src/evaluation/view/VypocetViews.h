@@ -1,0 +1,11 @@
+// Registers the views of the algorithm editor and the threshold window.
+#pragma once
+
+namespace zrv {
+
+struct Context;
+class FormHost;
+
+void registerVypocetViews(FormHost& host, Context& ctx);
+
+}  // namespace zrv
