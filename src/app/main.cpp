@@ -14,8 +14,10 @@
 #include "evaluation/view/VypocetViews.h"
 #include "export/ExportForms.h"
 #include "export/view/ExportViews.h"
+#include "register/KvarelForms.h"
 #include "register/OverviewForms.h"
 #include "register/TaskForms.h"
+#include "register/view/KvarelViews.h"
 #include "register/view/OverviewViews.h"
 #include "register/view/TaskViews.h"
 #include "security/SecurityForms.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
     zrv::registerExportViews(host, ctx);
     zrv::registerTaskForms(ctx);
     zrv::registerTaskViews(host, ctx);
+    zrv::registerKvarelForms(ctx);
+    zrv::registerKvarelViews(host, ctx);
     zrv::registerVypocetForms(ctx);
     zrv::registerVypocetViews(host, ctx);
     zrv::registerLoginForms(ctx);

@@ -1,0 +1,19 @@
+// The save of the record window (its confirm button): tests what was typed,
+// asks its questions, then writes the kvarel, its regulation entries, the
+// unfulfilled copy and the move of the window's own tasks in one transaction.
+#pragma once
+
+namespace zrv {
+
+class frmKvarely;
+
+enum class KvarelSaveOutcome {
+    Closed,    // written, or nothing had changed: the window closes
+    KeptOpen,  // refused, declined or failed: nothing was written
+};
+
+// Carries out the action the window was loaded with; a failure rolls every
+// statement back and shows the failure message.
+KvarelSaveOutcome saveKvarel(frmKvarely& window);
+
+}  // namespace zrv

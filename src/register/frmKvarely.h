@@ -1,0 +1,192 @@
+// The kvarel record window: one kvarel in the action it was loaded with
+// ("novy", "upravit", "vymazat", "zobrazit"), its controls on seven tabs, the
+// copy of the kvarel as loaded and its regulation entries in memory until
+// the save. The window carries out only the action it was loaded with.
+#pragma once
+
+#include "common/AppState.h"
+#include "common/Controls.h"
+#include "common/Form.h"
+#include "security/UplatniPravaKvarel.h"
+
+#include <QSet>
+#include <array>
+#include <cstdint>
+
+namespace zrv {
+
+struct Context;
+
+// The kvarel's values as loaded; all empty for a new kvarel. Dates are
+// dd.mm.yyyy; a kvarel without a fulfilment date holds the empty mask in
+// `splneno`, one without a deadline the empty text in `termin`.
+struct LoadedKvarel {
+    int16_t id = 0;
+    QString stredisko, cinnost, slozka, kvarel, dopad, monitoring;
+    bool vazba = false;
+    std::array<QString, 11> hodnoceni;  // slots 1..10; slot 0 always empty
+    QString klasifikace;
+    QString cil, hodnota, zdroje, vlastnik;
+    QString termin, splneno;
+    QString poznamky;
+    QString dokumenty;
+};
+
+// The regulation entries of the open kvarel: entry n (1..10) is slot n of the
+// four arrays; slot 0 belongs to no entry.
+struct RegulationEntries {
+    std::array<QString, 11> predpis, paragraf, odstavec, pozadavek;
+    bool operator==(const RegulationEntries&) const = default;
+};
+
+class frmKvarely : public Form, public LoadedAction {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("frmKvarely");
+    static constexpr int kMaxEntries = 10;
+
+    explicit frmKvarely(Context& ctx);
+
+    void load() override;
+    void activate() override;
+    void unload() override;
+    QString loadedAction() const override { return action_; }
+
+    // Significance of the open kvarel from the chosen grades into
+    // txtKlasifikace; writes nothing to the database. Throws DbError or
+    // ScalesError when the scales cannot be read.
+    void Prepocitat1();
+    // Fills grdUkoly with the partial tasks of KvarId.
+    void NactiUkolyKvarelu();
+
+    void cmdUlozit_Click();
+    void cmdStorno_Click();
+    void cmdVypocitat_Click();
+    void tbsHodnoceni_Click();
+    // Shows frame `tab` (from 1) and hides the others; tab 5 refills the tasks.
+    void selectTab(int tab);
+
+    // A partial task stored for this window while it is open (its rowid). The
+    // save of a new kvarel moves exactly these rows to the kvarel's number, and
+    // closing an unsaved window deletes only these.
+    void rememberOwnTask(qint64 rowid) { ownTasks_.insert(rowid); }
+    const QSet<qint64>& ownTasks() const { return ownTasks_; }
+
+    // Shows entry `n` of the arrays in the controls of tab 3 and updates the
+    // position label and the buttons; 0 empties and disables them (loading).
+    void showEntry(int n);
+
+    // The regulation tab's buttons; an edit in its four fields is kept in
+    // the shown entry when the field loses the focus.
+    void cmbNovy_Click();
+    void cmbVymazat_Click();
+    void cmbPrev_Click() { browseEntries(-1); }
+    void cmbNext_Click() { browseEntries(+1); }
+
+    Context& context() { return ctx_; }
+    const LoadedKvarel& loaded() const { return loaded_; }
+    // True once an existing kvarel was read, or for a new one.
+    bool hasKvarel() const { return hasKvarel_; }
+    // The regulation entries as loaded, to tell whether they were edited.
+    const RegulationEntries& loadedEntries() const { return loadedEntries_; }
+    // More rows of legislativa were stored than the window can hold.
+    bool entriesTruncated() const { return entriesTruncated_; }
+
+    // Working state of the regulation tab.
+    RegulationEntries entries;
+    int16_t aktualniZaznam = 0;  // entry shown, 0 when none
+    int16_t pocetZaznamu = 0;    // entries held
+
+    // Controls outside the tabs.
+    TabStrip tbsHodnoceni{this, QStringLiteral("tbsHodnoceni")};
+    Button cmdUlozit{this, QStringLiteral("cmdUlozit")};
+    Button cmdStorno{this, QStringLiteral("cmdStorno")};
+    StatusBar stbKvar{this, QStringLiteral("stbKvar"), 2};
+
+    // The seven frames (caption and visibility), in tab order.
+    Label fraPolozka{this, QStringLiteral("fraPolozka")};
+    Label fraHodnoceni{this, QStringLiteral("fraHodnoceni")};
+    Label fraPozadavek{this, QStringLiteral("fraPozadavek")};
+    Label fraProgram{this, QStringLiteral("fraProgram")};
+    Label fraUkoly{this, QStringLiteral("fraUkoly")};
+    Label fraPoznamky{this, QStringLiteral("fraPoznamky")};
+    Label fraDokumenty{this, QStringLiteral("fraDokumenty")};
+
+    // Tab 1 "Položka".
+    ComboBox cmbStredisko{this, QStringLiteral("cmbStredisko")};
+    ComboBox cmbCinnost{this, QStringLiteral("cmbCinnost")};
+    ComboBox cmbSlozka{this, QStringLiteral("cmbSlozka")};
+    TextBox txtKvarel{this, QStringLiteral("txtKvarel")};
+    ComboBox cmbDopad{this, QStringLiteral("cmbDopad")};
+    ComboBox cmbMonitoring{this, QStringLiteral("cmbMonitoring")};
+    OptionButton optVazbaA{this, QStringLiteral("optVazbaA"), QStringLiteral("vazba")};
+    OptionButton optVazbaN{this, QStringLiteral("optVazbaN"), QStringLiteral("vazba")};
+
+    // Tab 2 "Hodnocení": slots 1..10 (named cmbHodnoceni1 … lblHodnoceni10).
+    std::array<ComboBox*, 11> cmbHodnoceni{};
+    std::array<Label*, 11> lblHodnoceni{};
+    Label lblKlasifikace{this, QStringLiteral("lblKlasifikace")};
+    TextBox txtKlasifikace{this, QStringLiteral("txtKlasifikace")};
+    Button cmdVypocitat{this, QStringLiteral("cmdVypocitat")};
+
+    // Tab 3 "Požadavek": the regulation entries.
+    Label lblPocet{this, QStringLiteral("lblPocet")};
+    Button cmbNovy{this, QStringLiteral("cmbNovy")};
+    Button cmbVymazat{this, QStringLiteral("cmbVymazat")};
+    Button cmbPrev{this, QStringLiteral("cmbPrev")};
+    Button cmbNext{this, QStringLiteral("cmbNext")};
+    ComboBox cmbPredpis{this, QStringLiteral("cmbPredpis")};
+    TextBox txtParagraf{this, QStringLiteral("txtParagraf")};
+    TextBox txtOdstavec{this, QStringLiteral("txtOdstavec")};
+    TextBox txtPozadavek{this, QStringLiteral("txtPozadavek")};
+
+    // Tab 4 "Program".
+    TextBox txtCil{this, QStringLiteral("txtCil")};
+    TextBox txtCilovaH{this, QStringLiteral("txtCilovaH")};
+    ComboBox cmbZdroje{this, QStringLiteral("cmbZdroje")};
+    TextBox txtZodpovida{this, QStringLiteral("txtZodpovida")};
+    Label lblTermin{this, QStringLiteral("lblTermin")};
+    MaskedDateBox medTermin{this, QStringLiteral("medTermin")};
+    Label lblSplneno{this, QStringLiteral("lblSplneno")};
+    MaskedDateBox medSplneno{this, QStringLiteral("medSplneno")};
+
+    // Tab 5 "Dílčí úkoly".
+    Grid grdUkoly{this, QStringLiteral("grdUkoly")};
+
+    // Tab 6 "Poznámky".
+    TextBox txtPoznamky{this, QStringLiteral("txtPoznamky")};
+
+    // Tab 7 "Dokumenty".
+    ListBox lstDokumenty{this, QStringLiteral("lstDokumenty")};
+    Button cmdPridat{this, QStringLiteral("cmdPridat")};
+    Button cmdOdebrat{this, QStringLiteral("cmdOdebrat")};
+    Button cmdZobrazit{this, QStringLiteral("cmdZobrazit")};
+
+    // The frames in tab order, 1..7 (slot 0 unused).
+    std::array<Label*, 8> frames() {
+        return {nullptr,     &fraPolozka, &fraHodnoceni, &fraPozadavek,
+                &fraProgram, &fraUkoly,   &fraPoznamky,  &fraDokumenty};
+    }
+
+private:
+    void guardedChange(ComboBox& box, bool guard);
+    void writePosition();
+    void showCurrentEntry();
+    void browseEntries(int step);
+    void keepEntryEdit(std::array<QString, 11>& field, const QString& text);
+    void openDateCalendar(const QString& target, const MaskedDateBox& box);
+    void checkDateBox(MaskedDateBox& box, QDate AppState::*date);
+    void fillEvaluationLabels(int typeCount);
+    void setupTaskGrid();
+    void lockForReadOnly();
+
+    Context& ctx_;
+    QString action_;
+    LoadedKvarel loaded_;
+    RegulationEntries loadedEntries_;
+    bool hasKvarel_ = false;
+    bool entriesTruncated_ = false;
+    QSet<qint64> ownTasks_;
+};
+
+}  // namespace zrv

@@ -1,0 +1,13 @@
+#include "register/view/KvarelViews.h"
+
+#include "common/view/FormHost.h"
+#include "register/frmKvarely.h"
+#include "register/view/KvarelView.h"
+
+namespace zrv {
+
+void registerKvarelViews(FormHost& host, Context&) {
+    host.registerView(frmKvarely::kName, [](Form& f) { return new KvarelView(static_cast<frmKvarely&>(f)); });
+}
+
+}  // namespace zrv

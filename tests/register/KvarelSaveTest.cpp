@@ -1,0 +1,434 @@
+// The record window's save for each action, on real files.
+#include "KvarelFixture.h"
+
+#include "common/Dates.h"
+
+namespace zrv::test {
+namespace {
+
+const QString kKvarelText = QStringLiteral("Únik oleje");
+
+class SaveTest : public KvarelTest {
+protected:
+    // A new kvarel with the required fields filled.
+    frmKvarely* newKvarel(const QString& text = kKvarelText) {
+        frmKvarely* w = open(QStringLiteral("novy"));
+        if (!w) return nullptr;
+        w->txtKvarel.setText(text);
+        w->cmbCinnost.setText(QStringLiteral("Údržba"));
+        w->cmbStredisko.setText(QStringLiteral("Dílna"));
+        w->cmbDopad.setText(QStringLiteral("Znečištění"));
+        return w;
+    }
+    void save(frmKvarely* w) { w->cmdUlozit.userClick(); }
+};
+
+TEST_F(SaveTest, UnchangedKvarelClosesWithoutWriting) {
+    for (const Fields& dates : {Fields{}, Fields{{"termin", "2024-05-01"}, {"splneno", "2024-06-01"}}}) {
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addFullKvarel(1);
+        for (const auto& [name, value] : dates)
+            db().execute(QStringLiteral("UPDATE kvarely SET %1 = ?").arg(name), {value});
+        addEntry(1, QStringLiteral("Zákon"), QStringLiteral("5 "));
+        frmKvarely* w = open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        save(w);
+        EXPECT_FALSE(isOpen());
+        EXPECT_TRUE(field(1, "mdatum").isNull());
+        EXPECT_TRUE(field(1, "muzivatel").isNull());
+    }
+}
+
+TEST_F(SaveTest, UnchangedKvarelWithEmptyRequiredFieldClosesSilently) {
+    addKvarel(1, {{"kvarel", ""}, {"klasifikace", 0.0}});
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    save(w);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(SaveTest, RegulationOnlyEditIsSaved) {
+    addFullKvarel(1);
+    addEntry(1, QStringLiteral("Zákon"), QStringLiteral("5 "));
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->entries.paragraf[1] = QStringLiteral("7");
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT paragraf FROM legislativa WHERE id_kvarelu = 1")).toString(),
+              QStringLiteral("7 "));
+    EXPECT_EQ(field(1, "muzivatel").toString(), QStringLiteral("Administrator"));
+}
+
+TEST_F(SaveTest, RequiredFieldsAreTestedInOrder) {
+    const struct {
+        QString kvarel, cinnost, stredisko;
+        QString message, title, focus;
+    } cases[] = {
+        {"   ", "", "", "Pole Kvarel musi být vyplněno!", "Kvarel", "txtKvarel"},
+        {"text", "", "", "Pole Činnost musi být vyplněno!", "Činnost", "cmbCinnost"},
+        {"text", "Údržba", " ", "Pole Středisko musi být vyplněno!", "Středisko", "cmbStredisko"},
+    };
+    for (const auto& c : cases) {
+        frmKvarely* w = open(QStringLiteral("novy"));
+        ASSERT_TRUE(w);
+        w->selectTab(4);
+        w->txtKvarel.setText(c.kvarel);
+        w->cmbCinnost.setText(c.cinnost);
+        w->cmbStredisko.setText(c.stredisko);
+        dialogs.expectMessage(c.message);
+        save(w);
+        ASSERT_TRUE(isOpen());
+        const Message& m = dialogs.messages().back();
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.icon, Icon::Critical);
+        EXPECT_EQ(w->tbsHodnoceni.selected(), 0);
+        EXPECT_TRUE(w->fraPolozka.visible());
+        EXPECT_FALSE(w->fraProgram.visible());
+        ASSERT_TRUE(w->focused());
+        EXPECT_EQ(w->focused()->objectName(), c.focus);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 0);
+        w->cmdStorno.userClick();
+    }
+}
+
+TEST_F(SaveTest, BoundKvarelWithoutRegulationAsksFirst) {
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        frmKvarely* w = newKvarel();
+        ASSERT_TRUE(w);
+        w->optVazbaA.userClick();
+        dialogs.expectMessage(
+            QStringLiteral("Není zvolen předpis při kladné vazbě na předpis! Přejete si přesto kvarel uložit?"),
+            answer);
+        save(w);
+        const Message& m = dialogs.messages().back();
+        EXPECT_EQ(m.title, QStringLiteral("Vazba"));
+        EXPECT_EQ(m.icon, Icon::None);
+        EXPECT_EQ(m.buttons, Buttons::YesNo);
+        EXPECT_EQ(isOpen(), answer == Answer::No);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely WHERE vazba = -1")), answer == Answer::Yes);
+        if (isOpen()) w->cmdStorno.userClick();
+    }
+}
+
+TEST_F(SaveTest, DuplicateTestIgnoresCaseAndComparesFulfilment) {
+    const QString duplicate = QStringLiteral(
+        "Tento kvarel již existuje ! Nastala shoda v položkách kvarel, činnost, středisko, dopad a splněno");
+    const struct {
+        const char* name;
+        QString storedText;
+        QVariant storedSplneno;
+        QString typedSplneno;  // the fulfilment box of the new kvarel
+        bool refused;
+    } cases[] = {
+        {"same, other letter case", QStringLiteral("ÚNIK OLEJE "), QVariant(), kEmptyDateMask, true},
+        {"stored one fulfilled", kKvarelText, QStringLiteral("2024-01-05"), kEmptyDateMask, false},
+        {"same fulfilment date", kKvarelText, QStringLiteral("2024-01-05"), QStringLiteral("05.01.2024"), true},
+        {"other text", QStringLiteral("Únik vody"), QVariant(), kEmptyDateMask, false},
+    };
+    for (const auto& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addKvarel(1, {{"kvarel", c.storedText},
+                      {"stredisko", "dílna"},
+                      {"cinnost", "Údržba"},
+                      {"dopad", "Znečištění"},
+                      {"slozka", "jiná"},
+                      {"splneno", c.storedSplneno}});
+        frmKvarely* w = newKvarel();
+        ASSERT_TRUE(w);
+        w->medSplneno.setText(c.typedSplneno);
+        ctx.st.DatumSplneno = parseDate(c.typedSplneno);
+        if (c.refused) dialogs.expectMessage(duplicate);
+        save(w);
+        EXPECT_EQ(isOpen(), c.refused) << c.name;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), c.refused ? 1 : 2) << c.name;
+        if (c.refused) {
+            EXPECT_EQ(dialogs.messages().back().icon, Icon::Critical);
+            EXPECT_EQ(w->focused(), &w->txtKvarel);
+            EXPECT_TRUE(w->txtKvarel.selectAllRequested());
+            w->cmdStorno.userClick();
+        }
+    }
+}
+
+TEST_F(SaveTest, EditedKvarelIsNotItsOwnDuplicate) {
+    addFullKvarel(1);
+    addFullKvarel(2, QStringLiteral("Jiný"));
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->txtKvarel.setText(QStringLiteral("ÚNIK OLEJE"));  // only its letter case changes
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(field(1, "kvarel").toString(), QStringLiteral("ÚNIK OLEJE"));
+
+    // Changing only the notes never runs the test, though a duplicate is stored.
+    addFullKvarel(3, QStringLiteral("Jiný"));
+    w = open(QStringLiteral("upravit"), 2);
+    ASSERT_TRUE(w);
+    w->txtPoznamky.setText(QStringLiteral("poznámka"));
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(field(2, "poznamky").toString(), QStringLiteral("poznámka"));
+}
+
+TEST_F(SaveTest, FulfilmentAsksForTheUnfulfilledCopy) {
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addFullKvarel(1);
+        db().execute(QStringLiteral("UPDATE kvarely SET vazba = -1, poznamky = 'p', dokumenty = 'a.doc#'"));
+        addEntry(1, QStringLiteral("Zákon"));
+        frmKvarely* w = open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        w->medSplneno.setText(QStringLiteral("10.06.2025"));
+        ctx.st.DatumSplneno = QDate(2025, 6, 10);
+        dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), answer);
+        save(w);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(dialogs.messages().back().title, QStringLiteral("Splnění kvarelu"));
+        EXPECT_EQ(dialogs.messages().back().icon, Icon::Question);
+        EXPECT_EQ(field(1, "splneno").toString(), QStringLiteral("2025-06-10"));
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), answer == Answer::Yes ? 2 : 1);
+        if (answer != Answer::Yes) continue;
+        const Rows copy = db().query(QStringLiteral("SELECT * FROM kvarely WHERE id = 2"));
+        ASSERT_EQ(copy.count(), 1);
+        for (const char* f : {"stredisko", "cinnost", "slozka", "kvarel"})
+            EXPECT_EQ(copy.text(0, f), field(1, f).toString()) << f;
+        EXPECT_EQ(copy.value(0, "vazba").toInt(), -1);
+        for (const char* f : {"dopad", "monitoring", "hodnoceni1", "cil", "poznamky", "nuzivatel", "dokumenty"})
+            EXPECT_EQ(copy.value(0, f), QVariant(QString())) << f;
+        for (const char* f : {"klasifikace", "termin", "splneno", "ndatum", "status"})
+            EXPECT_TRUE(copy.value(0, f).isNull()) << f;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM legislativa WHERE id_kvarelu = 2")), 0);
+    }
+}
+
+TEST_F(SaveTest, NewKvarelIsWrittenWithItsEntries) {
+    frmKvarely* w = newKvarel();
+    ASSERT_TRUE(w);
+    w->cmbSlozka.setText(QStringLiteral(" Voda "));
+    w->txtZodpovida.setText(QStringLiteral("Novák"));
+    w->lstDokumenty.addItem(QStringLiteral("a.doc"));
+    w->lstDokumenty.addItem(QStringLiteral("b.pdf"));
+    ctx.st.DatumTermin = QDate(2030, 1, 31);
+    w->pocetZaznamu = 3;
+    const QString tenChars = QStringLiteral("0123456789");
+    const struct {
+        QString predpis, paragraf, odstavec, pozadavek;
+        QString storedParagraf, storedOdstavec, storedPozadavek;
+    } slots[] = {{"Zákon A", "ab", "", "text", "ab ", " ", "text "},
+                 {"Zákon B", tenChars, " 9 ", "", tenChars, "9 ", " "},
+                 {"Zákon C", "", "", "", " ", " ", " "}};
+    for (int n = 1; n <= 3; ++n) {
+        w->entries.predpis[n] = slots[n - 1].predpis;
+        w->entries.paragraf[n] = slots[n - 1].paragraf;
+        w->entries.odstavec[n] = slots[n - 1].odstavec;
+        w->entries.pozadavek[n] = slots[n - 1].pozadavek;
+    }
+    save(w);
+    ASSERT_FALSE(isOpen());
+    EXPECT_EQ(field(1, "slozka").toString(), QStringLiteral("Voda"));
+    EXPECT_EQ(field(1, "dokumenty").toString(), QStringLiteral("a.doc#b.pdf#"));
+    EXPECT_EQ(field(1, "termin").toString(), QStringLiteral("2030-01-31"));
+    EXPECT_TRUE(field(1, "splneno").isNull());
+    EXPECT_EQ(field(1, "nuzivatel").toString(), QStringLiteral("Administrator"));
+    EXPECT_EQ(field(1, "ndatum").toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_TRUE(field(1, "status").isNull());
+    const Rows rows =
+        db().query(QStringLiteral("SELECT predpis, paragraf, odstavec, pozadavek FROM legislativa WHERE id_kvarelu = 1 "
+                                  "ORDER BY rowid"));
+    ASSERT_EQ(rows.count(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(rows.text(r, "predpis"), slots[r].predpis);
+        EXPECT_EQ(rows.text(r, "paragraf"), slots[r].storedParagraf);
+        EXPECT_EQ(rows.text(r, "odstavec"), slots[r].storedOdstavec);
+        EXPECT_EQ(rows.text(r, "pozadavek"), slots[r].storedPozadavek);
+    }
+}
+
+TEST_F(SaveTest, NewKvarelWithBlankSignificanceStoresZero) {
+    addKvarel(5);
+    frmKvarely* w = newKvarel();
+    ASSERT_TRUE(w);
+    w->txtKlasifikace.setText(QStringLiteral(" "));
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(field(6, "klasifikace").toDouble(), 0.0);
+    EXPECT_FALSE(field(6, "klasifikace").isNull());
+}
+
+TEST_F(SaveTest, RefusedInputWritesNothing) {
+    const struct {
+        const char* name;
+        std::function<void(frmKvarely&)> edit;
+        QString message;
+        int tab;
+    } cases[] = {
+        {"kvarel text longer than its column", [](frmKvarely& w) { w.txtKvarel.setText(QString(251, 'k')); },
+         QStringLiteral("Pole Kvarel může mít nejvýše 250 znaků"), 1},
+        {"owner longer than its column", [](frmKvarely& w) { w.txtZodpovida.setText(QString(21, 'z')); },
+         QStringLiteral("Pole Zodpovídá může mít nejvýše 20 znaků"), 4},
+        {"section longer than its column",
+         [](frmKvarely& w) {
+             w.pocetZaznamu = 1;
+             w.entries.predpis[1] = QStringLiteral("Zákon");
+             w.entries.paragraf[1] = QString(11, '1');
+         },
+         QStringLiteral("Pole Paragraf (záznam legislativy 1) může mít nejvýše 10 znaků"), 3},
+        {"entry without a regulation",
+         [](frmKvarely& w) {
+             w.pocetZaznamu = 2;
+             w.entries.predpis[1] = QStringLiteral("Zákon");
+             w.entries.pozadavek[2] = QStringLiteral("požadavek");
+         },
+         QStringLiteral("Záznam legislativy 2 nemá zvolen předpis!"), 3},
+    };
+    for (const auto& c : cases) {
+        frmKvarely* w = newKvarel();
+        ASSERT_TRUE(w);
+        c.edit(*w);
+        dialogs.expectMessage(c.message, Answer::Ok, true);
+        save(w);
+        EXPECT_TRUE(isOpen()) << c.name;
+        EXPECT_EQ(w->tbsHodnoceni.selected(), c.tab - 1) << c.name;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 0) << c.name;
+        EXPECT_EQ(w->txtKvarel.text().isEmpty(), false);
+        w->cmdStorno.userClick();
+    }
+}
+
+TEST_F(SaveTest, EditingMoreThanTenEntriesIsRefusedButOtherEditsKeepThemAll) {
+    addFullKvarel(1);
+    for (int n = 1; n <= 11; ++n)
+        addEntry(1, QStringLiteral("Zákon %1").arg(n));
+    dialogs.expectMessage(QStringLiteral("záznamů legislativy"), Answer::Ok, true);
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->entries.paragraf[2] = QStringLiteral("9");
+    dialogs.expectMessage(QStringLiteral("proto je nelze uložit"), Answer::Ok, true);
+    save(w);
+    EXPECT_TRUE(isOpen());
+    w->entries = w->loadedEntries();
+    w->txtPoznamky.setText(QStringLiteral("nová"));
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(field(1, "poznamky").toString(), QStringLiteral("nová"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM legislativa WHERE id_kvarelu = 1")), 11);
+}
+
+TEST_F(SaveTest, AFailedEntryInsertRollsBackTheWholeSave) {
+    addFullKvarel(1);
+    addEntry(1, QStringLiteral("Zákon 1"));
+    // The engine skips the last entry's row without an error, as a rule
+    // that refuses a row without asking the engine to fail does.
+    db().execute(
+        QStringLiteral("CREATE TRIGGER odmitni BEFORE INSERT ON legislativa WHEN NEW.predpis = 'Zákon 3' "
+                       "BEGIN SELECT RAISE(IGNORE); END"));
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->txtPoznamky.setText(QStringLiteral("změna"));
+    w->pocetZaznamu = 3;
+    w->entries.predpis[2] = QStringLiteral("Zákon 2");
+    w->entries.predpis[3] = QStringLiteral("Zákon 3");
+    dialogs.expectMessage(QStringLiteral("Řádek nebyl vložen z důvodu chyby:  0. Kontaktujte administrátora úlohy !"));
+    save(w);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(dialogs.messages().back().title, QStringLiteral("Nepředpokládaná chyba"));
+    EXPECT_TRUE(field(1, "poznamky").isNull());
+    EXPECT_TRUE(field(1, "muzivatel").isNull());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(predpis) FROM legislativa")).toString(),
+              QStringLiteral("Zákon 1"));
+    EXPECT_EQ(w->txtPoznamky.text(), QStringLiteral("změna"));  // what was typed stays
+}
+
+TEST_F(SaveTest, NewKvarelTakesItsOwnTasksToTheNumberItIsSavedUnder) {
+    frmKvarely* w = newKvarel();
+    ASSERT_TRUE(w);
+    const int reserved = ctx.st.KvarId;
+    w->rememberOwnTask(addTask(reserved, QStringLiteral("můj")));
+    // Another copy saves a kvarel under the same number meanwhile, with a task.
+    addKvarel(reserved, {{"kvarel", "cizí"}});
+    addTask(reserved, QStringLiteral("cizí úkol"));
+    save(w);
+    ASSERT_FALSE(isOpen());
+    const int saved = reserved + 1;
+    EXPECT_EQ(field(saved, "kvarel").toString(), kKvarelText);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly WHERE ukol = 'můj' AND id_kvarelu = ?"), {saved}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM ukoly WHERE ukol = 'cizí úkol' AND id_kvarelu = ?"), {reserved}), 1);
+}
+
+TEST_F(SaveTest, WindowCarriesOutTheActionItWasLoadedWith) {
+    addFullKvarel(1);
+    addFullKvarel(2, QStringLiteral("Druhý"));
+    addTask(2, QStringLiteral("úkol"));
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    // The popup's "&Vymazat" on another row while the window is open.
+    pointOverviewAt(QStringLiteral("2"));
+    ctx.st.KvarAkce = QStringLiteral("vymazat");
+    ctx.forms.show(frmKvarely::kName);
+    w->txtPoznamky.setText(QStringLiteral("upraveno"));
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 2);
+    EXPECT_EQ(field(1, "poznamky").toString(), QStringLiteral("upraveno"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly")), 1);
+}
+
+TEST_F(SaveTest, DeleteRemovesTheKvarelItsTasksAndEntries) {
+    addFullKvarel(1);
+    addFullKvarel(2, QStringLiteral("Zůstává"));
+    addEntry(1, QStringLiteral("Zákon"));
+    addEntry(2, QStringLiteral("Zákon"));
+    addTask(1, QStringLiteral("a"));
+    addTask(2, QStringLiteral("b"));
+    frmKvarely* w = open(QStringLiteral("vymazat"), 1);
+    ASSERT_TRUE(w);
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM legislativa WHERE id_kvarelu = 1")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = 1")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM legislativa")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly")), 1);
+}
+
+TEST_F(SaveTest, RefusedPartsKeepTheirLoadedValues) {
+    addFullKvarel(1);
+    db().execute(QStringLiteral("UPDATE kvarely SET poznamky = 'původní', cil = 'cíl'"));
+    // Items, evaluation and regulations may be modified; programme, notes
+    // and documents may not.
+    logInWithRights(QString(12, '0') + QStringLiteral("1110100") + QString(45, '0'));
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->txtKvarel.setText(QStringLiteral("Nový text"));
+    w->txtPoznamky.setText(QStringLiteral("zakázané"));
+    w->txtCil.setText(QStringLiteral("zakázaný cíl"));
+    w->lstDokumenty.addItem(QStringLiteral("x.doc"));
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(field(1, "kvarel").toString(), QStringLiteral("Nový text"));
+    EXPECT_EQ(field(1, "poznamky").toString(), QStringLiteral("původní"));
+    EXPECT_EQ(field(1, "cil").toString(), QStringLiteral("cíl"));
+    EXPECT_EQ(field(1, "dokumenty").toString(), QString());
+}
+
+TEST_F(SaveTest, FullRegisterRefusesNewKvarelAndCopy) {
+    addFullKvarel(32767);
+    dialogs.expectMessage(QStringLiteral("Registr kvarelů je plný"), Answer::Ok, true);
+    EXPECT_EQ(open(QStringLiteral("novy")), nullptr);
+
+    frmKvarely* w = open(QStringLiteral("upravit"), 32767);
+    ASSERT_TRUE(w);
+    w->medSplneno.setText(QStringLiteral("01.02.2025"));
+    ctx.st.DatumSplneno = QDate(2025, 2, 1);
+    dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Registr kvarelů je plný"), Answer::Ok, true);
+    save(w);
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(field(32767, "splneno").isNull());  // the update went with the refused copy
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
+}
+
+}  // namespace
+}  // namespace zrv::test
