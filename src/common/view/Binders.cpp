@@ -120,7 +120,10 @@ void bind(TextBox& c, QPlainTextEdit* w) {
     bindCommon(c, w);
     w->setTabChangesFocus(true);
     follow(c, w, [&c, w] {
-        if (w->toPlainText() != c.text()) w->setPlainText(c.text());
+        if (w->toPlainText() != c.text()) {
+            const QSignalBlocker block(w);
+            w->setPlainText(c.text());
+        }
         w->setReadOnly(c.locked());
     });
     QObject::connect(w, &QPlainTextEdit::textChanged, &c, [&c, w] {
@@ -132,7 +135,7 @@ void bind(TextBox& c, QPlainTextEdit* w) {
             const int pos = w->textCursor().position();
             w->setPlainText(c.text());
             QTextCursor cursor = w->textCursor();
-            cursor.setPosition(qMin(pos - int(t.size() - c.text().size()), int(c.text().size())));
+            cursor.setPosition(qBound(0, pos - int(t.size() - c.text().size()), int(c.text().size())));
             w->setTextCursor(cursor);
             return;
         }

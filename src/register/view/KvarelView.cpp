@@ -3,7 +3,6 @@
 #include "codelists/view/CodeListFrame.h"
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
-#include "common/view/MultiLineBinder.h"
 #include "register/frmKvarely.h"
 #include "shell/view/ShellBinders.h"
 
