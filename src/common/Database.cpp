@@ -2,8 +2,9 @@
 
 #include "common/CzechCollation.h"
 
-#include <sqlite3.h>
 #include <QDate>
+#include <QStringDecoder>
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -97,8 +98,9 @@ Database::~Database() { sqlite3_close_v2(handle_); }
 void Database::fail(int code) {
     lastError_ = code;
     if (isBusyCode(code)) throw DbError(code, busyMessage());
-    throw DbError(code,
-                  QStringLiteral("Chyba databáze %1: %2").arg(code).arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
+    throw DbError(code, QStringLiteral("Chyba databáze %1: %2")
+                            .arg(code)
+                            .arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
 }
 
 namespace {
@@ -106,54 +108,56 @@ namespace {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (v.isNull()) return sqlite3_bind_null(stmt, index);
     switch (v.typeId()) {
-        case QMetaType::Bool:
-            return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return sqlite3_bind_int64(stmt, index, v.toLongLong());
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return sqlite3_bind_double(stmt, index, v.toDouble());
-        case QMetaType::QDate: {
-            const QDate d = v.toDate();
-            if (!d.isValid()) return sqlite3_bind_null(stmt, index);
-            const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
-            return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
-        }
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
-        default: {
-            // UTF-8, not UTF-16: the engine drops a leading U+FEFF of a UTF-16
-            // text as a byte-order mark.
-            const QByteArray s = v.toString().toUtf8();
-            return sqlite3_bind_text(stmt, index, s.constData(), int(s.size()), SQLITE_TRANSIENT);
-        }
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble());
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid()) return sqlite3_bind_null(stmt, index);
+        const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
+        return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        // UTF-8, not UTF-16: the engine drops a leading U+FEFF of a UTF-16
+        // text as a byte-order mark.
+        const QByteArray s = v.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+    }
     }
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(stmt, i));
-        case SQLITE_TEXT: {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-            return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(stmt, i)));
-        }
-        case SQLITE_BLOB: {
-            const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-            return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
-        }
-        default:
-            return QVariant();
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+        // The stored UTF-8 as it is: the engine's and Qt's plain conversions
+        // drop a leading U+FEFF, and the engine's also replaces U+FFFE.
+        const QByteArrayView t(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                               sqlite3_column_bytes(stmt, i));
+        if (!t.startsWith("\xEF\xBB\xBF")) return QVariant(QString::fromUtf8(t));
+        QStringDecoder keepBom(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return QVariant(QString(keepBom(t)));
+    }
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
+    }
+    default: return QVariant();
     }
 }
 
@@ -185,12 +189,10 @@ Rows Database::query(const QString& sql, const Params& params) {
     int rc;
     Rows rows;
     const int n = sqlite3_column_count(s.stmt);
-    for (int i = 0; i < n; ++i)
-        rows.columns_ << QString::fromUtf8(sqlite3_column_name(s.stmt, i));
+    for (int i = 0; i < n; ++i) rows.columns_ << QString::fromUtf8(sqlite3_column_name(s.stmt, i));
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
         QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i)
-            row[i] = columnValue(s.stmt, i);
+        for (int i = 0; i < n; ++i) row[i] = columnValue(s.stmt, i);
         rows.rows_.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) fail(sqlite3_extended_errcode(handle_));
