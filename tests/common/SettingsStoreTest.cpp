@@ -3,9 +3,9 @@
 #include "common/SettingsStore.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSettings>
-#include <gtest/gtest.h>
 
 namespace zrv {
 namespace {
@@ -20,8 +20,8 @@ protected:
         ASSERT_TRUE(file.startsWith(dir.root())) << file.toStdString();
     }
     QFile::Permissions others() const {
-        return QFile::permissions(file) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
-                                           QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther);
+        return QFile::permissions(file) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther |
+                                           QFile::ExeGroup | QFile::ExeOther);
     }
 
     test::TempDir dir;
@@ -45,8 +45,8 @@ TEST_F(SettingsFileTest, AFileOthersCanReadIsNarrowedWhenThePasswordIsRead) {
         QSettings s(QStringLiteral("Zrv"), QStringLiteral("Zrv"));
         s.setValue(QStringLiteral("Databaze/heslo"), QStringLiteral("jine-heslo"));
     }
-    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                QFile::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_NE(others(), QFile::Permissions());
     EXPECT_EQ(store.databasePassword(), QStringLiteral("jine-heslo"));
     EXPECT_EQ(others(), QFile::Permissions());
