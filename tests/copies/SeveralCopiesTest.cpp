@@ -18,6 +18,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QFile>
 #include <QThread>
 
@@ -84,8 +85,12 @@ ZRV_CHILD_ROLE(writeRows) {
 }
 
 // Another copy whose user adds the centres "položka 0" to "položka <args[2]-1>"
-// through the save of the edit window, from the moment the file args[1]
-// appears. Says each outcome and the message shown.
+// through the save of the edit window. The file args[1] appears holding the
+// moment (ms since the epoch) of the first save; each further save starts a
+// slot later, so that both copies press the button at the same moment. Says
+// each outcome and the message shown.
+constexpr int kSlotMs = 50;
+
 ZRV_CHILD_ROLE(addItems) {
     MemorySettingsStore settings;
     AnsweringDialogs dialogs;
@@ -95,8 +100,14 @@ ZRV_CHILD_ROLE(addItems) {
     ctx.st.AktUzivatel = QStringLiteral("Administrator");
     say(QStringLiteral("ready"));
     if (!waitForFile(args.at(1))) return 3;
+    QThread::msleep(20);  // the moment is written just after the file appears
+    QFile go(args.at(1));
+    if (!go.open(QIODevice::ReadOnly)) return 4;
+    const qint64 start = go.readAll().trimmed().toLongLong();
     const int count = args.at(2).toInt();
     for (int i = 0; i < count; ++i) {
+        const qint64 wait = start + qint64(i) * kSlotMs - QDateTime::currentMSecsSinceEpoch();
+        if (wait > 0) QThread::msleep(wait);
         dialogs.last.clear();
         const SaveOutcome o = saveCodeListItem(
             ctx, centres(), {QStringLiteral("novy"), QString(), -1, QStringLiteral("položka %1").arg(i)});
@@ -207,7 +218,11 @@ TEST(SeveralCopies, TheSameItemAddedByTwoCopiesAtOnceIsStoredOnceAndTheOtherIsTo
     auto second = startChild("addItems", {path, go, QString::number(kItems)});
     ASSERT_TRUE(waitForLine(*first, "ready"));
     ASSERT_TRUE(waitForLine(*second, "ready"));
-    touch(go);
+    {
+        QFile f(go);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 200));
+    }
 
     QMap<int, QStringList> outcomes;  // item number: "saved" / "duplicate" of each copy
     for (QProcess* child : {first.get(), second.get()}) {
