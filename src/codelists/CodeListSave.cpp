@@ -1,11 +1,11 @@
 #include "codelists/CodeListSave.h"
 
-#include "security/CurrentRights.h"
-#include "common/RowFailureMessage.h"
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
+#include "security/CurrentRights.h"
 #include "shell/Startup.h"
 
 #include <QDate>
@@ -41,24 +41,41 @@ public:
             warn(QStringLiteral("Položka nesmí být prázdná !"), l_.renameTitle);
             return SaveOutcome::Blank;
         }
-        if (!isDelete && isDuplicate()) {
-            warn(l_.duplicateText, l_.duplicateTitle);
-            return SaveOutcome::Duplicate;
-        }
-        if (isDelete && usageCount(text_) != 0) {
-            warn(l_.refusalText, l_.refusalTitle);
-            return SaveOutcome::InUse;
-        }
-        bool cascade = false;
-        if (r_.action == kUpravit && usageCount(puv_) != 0) {
-            const Answer a =
-                ctx_.dialogs.message({l_.renameText, l_.renameTitle, Icon::Question, Buttons::YesNo, std::nullopt});
-            if (a != Answer::Yes) return SaveOutcome::Declined;
-            cascade = true;
-        }
-        if (change(cascade) != 1) {
-            showRowFailure(ctx_.dialogs, 0);
-            return SaveOutcome::Failed;
+        // The tests run in the write transaction of the change they guard, so
+        // no other copy can add the same item or a user of it in between. The
+        // lock is let go while the user answers the rename question; the
+        // tests then run again, and a changed outcome gets its own message.
+        bool agreed = false;
+        for (;;) {
+            Database::Transaction tx(db_);
+            if (!isDelete && isDuplicate()) {
+                tx.rollback();
+                warn(l_.duplicateText, l_.duplicateTitle);
+                return SaveOutcome::Duplicate;
+            }
+            if (isDelete && usageCount(text_) != 0) {
+                tx.rollback();
+                warn(l_.refusalText, l_.refusalTitle);
+                return SaveOutcome::InUse;
+            }
+            const bool used = r_.action == kUpravit && usageCount(puv_) != 0;
+            if (used && !agreed) {
+                tx.rollback();
+                const Answer a =
+                    ctx_.dialogs.message({l_.renameText, l_.renameTitle, Icon::Question, Buttons::YesNo, std::nullopt});
+                if (a != Answer::Yes) return SaveOutcome::Declined;
+                agreed = true;
+                continue;
+            }
+            // The cascade and the item's own change are kept together only
+            // when the change altered exactly the one row.
+            if (change(used) != 1) {
+                tx.rollback();
+                showRowFailure(ctx_.dialogs, 0);
+                return SaveOutcome::Failed;
+            }
+            tx.commit();
+            break;
         }
         ctx_.st.NastCis = QStringLiteral("nedefinované");
         ObnovStavNastaveni(ctx_);
@@ -97,10 +114,9 @@ private:
             .toLongLong();
     }
 
-    // The rename cascade and the item's own change, kept together only when
-    // the change altered exactly one row; returns the rows it altered.
+    // The rename cascade and the item's own change, inside the caller's
+    // transaction; returns the rows the item's change altered.
     int change(bool cascade) {
-        Database::Transaction tx(db_);
         if (cascade)
             db_.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(l_.usageTable, l_.usageField, usageMatch()),
                         {text_, puv_});
@@ -122,7 +138,6 @@ private:
                 QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND trim(%2) = ? COLLATE CZ").arg(l_.table, l_.field),
                 {r_.rowId, text_});
         }
-        if (changed == 1) tx.commit();
         return changed;
     }
 
@@ -141,8 +156,9 @@ SaveOutcome saveCodeListItem(Context& ctx, const CodeList& list, const SaveReque
         if (!ctx.st.db) return refuseRight(ctx.dialogs, list);  // no file open, nobody logged in
         return ItemSave(ctx, list, request).run();
     } catch (const DbError& e) {
-        // Whatever ran in the transaction was rolled back.
-        showRowFailure(ctx.dialogs, e.code());
+        // Whatever ran in the transaction was rolled back; the window stays
+        // open with what the user typed.
+        showEngineFailure(ctx.dialogs, e);
         return SaveOutcome::EngineError;
     }
 }

@@ -2,7 +2,9 @@
 // renames or deletes the one item the window shows. A rename that kvarely
 // (for regulations: regulation entries) use is carried into them after the
 // user agrees, in the same transaction as the item's own change, which is
-// kept only when it changed exactly the row the user opened.
+// kept only when it changed exactly the row the user opened. The duplicate and
+// usage tests run in that write transaction too; the rename question is asked
+// outside it, and the tests run again after the answer.
 #pragma once
 
 #include "codelists/CodeList.h"

@@ -2,8 +2,9 @@
 
 #include "common/CzechCollation.h"
 
-#include <sqlite3.h>
 #include <QDate>
+#include <QStringDecoder>
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -12,11 +13,22 @@ namespace zrv {
 namespace {
 
 std::atomic<bool> reverseUnordered{false};
-constexpr int kBusyTimeoutMs = 10000;  // other copies of the program may hold the file
+// Other copies of the program may hold the file; a save of theirs takes far
+// less than this.
+std::atomic<int> busyTimeoutMs{10000};
+
+bool isBusyCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 }  // namespace
 
 DbError::DbError(int code, const QString& message) : std::runtime_error(message.toStdString()), code_(code) {}
+
+bool DbError::isBusy() const { return isBusyCode(code_); }
+
+QString busyMessage() { return QStringLiteral("Databáze je právě používána jiným uživatelem. Zkuste akci zopakovat."); }
 
 int Rows::columnIndex(const QString& field) const {
     for (int i = 0; i < columns_.size(); ++i)
@@ -38,8 +50,15 @@ struct Database::Statement {
 
 void Database::setReverseUnorderedSelects(bool on) { reverseUnordered = on; }
 
+void Database::setBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
+
+int Database::busyTimeout() { return busyTimeoutMs; }
+
 std::unique_ptr<Database> Database::open(const QString& path, const QString& key, Mode mode) {
     const QString cannotOpen = QStringLiteral("Databázi %1 nelze otevřít").arg(path);
+    // An empty key would make SQLCipher write and read the file unencrypted.
+    if (key.isEmpty())
+        throw DbError(SQLITE_MISUSE, cannotOpen + QStringLiteral(": heslo databáze v nastavení programu je prázdné."));
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
@@ -48,6 +67,9 @@ std::unique_ptr<Database> Database::open(const QString& path, const QString& key
         throw DbError(rc, cannotOpen + QStringLiteral(": soubor neexistuje nebo není přístupný."));
     }
     std::unique_ptr<Database> db(new Database(handle, path));
+    // Before the first read of the file: another copy's write makes the key
+    // check wait, not fail.
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
     sqlite3_exec(handle, "PRAGMA cipher_log_level = NONE", nullptr, nullptr, nullptr);
     if (db->query(QStringLiteral("PRAGMA cipher_version")).isEmpty())
         throw DbError(SQLITE_ERROR, QStringLiteral("Program je sestaven bez šifrované databáze (SQLCipher); "
@@ -57,10 +79,14 @@ std::unique_ptr<Database> Database::open(const QString& path, const QString& key
     if (rc != SQLITE_OK) throw DbError(rc, cannotOpen + QStringLiteral("."));
     // SQLCipher accepts any key here; a wrong one shows at the first read.
     rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw DbError(rc, cannotOpen + QStringLiteral(": chybné heslo databáze, nebo soubor není databází ZRV."));
+    if (rc != SQLITE_OK) {
+        rc = sqlite3_extended_errcode(handle);
+        if (isBusyCode(rc)) throw DbError(rc, busyMessage());
+        if ((rc & 0xff) == SQLITE_NOTADB)
+            throw DbError(rc, cannotOpen + QStringLiteral(": chybné heslo databáze, nebo soubor není databází ZRV."));
+        throw DbError(rc, cannotOpen + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(handle)));
+    }
     registerCzechCollation(handle);
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     if (reverseUnordered) db->execute(QStringLiteral("PRAGMA reverse_unordered_selects = ON"));
     return db;
 }
@@ -71,8 +97,10 @@ Database::~Database() { sqlite3_close_v2(handle_); }
 
 void Database::fail(int code) {
     lastError_ = code;
-    throw DbError(code,
-                  QStringLiteral("Chyba databáze %1: %2").arg(code).arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
+    if (isBusyCode(code)) throw DbError(code, busyMessage());
+    throw DbError(code, QStringLiteral("Chyba databáze %1: %2")
+                            .arg(code)
+                            .arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
 }
 
 namespace {
@@ -80,52 +108,57 @@ namespace {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (v.isNull()) return sqlite3_bind_null(stmt, index);
     switch (v.typeId()) {
-        case QMetaType::Bool:
-            return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return sqlite3_bind_int64(stmt, index, v.toLongLong());
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return sqlite3_bind_double(stmt, index, v.toDouble());
-        case QMetaType::QDate: {
-            const QDate d = v.toDate();
-            if (!d.isValid()) return sqlite3_bind_null(stmt, index);
-            const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
-            return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
-        }
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
-        default: {
-            const QString s = v.toString();
-            return sqlite3_bind_text16(stmt, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-        }
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble());
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid()) return sqlite3_bind_null(stmt, index);
+        const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
+        return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
     }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        // UTF-8, not UTF-16: the engine drops a leading U+FEFF of a UTF-16
+        // text as a byte-order mark.
+        const QByteArray s = v.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// The stored UTF-8 as it is: the engine's and Qt's plain conversions drop a
+// leading U+FEFF, and the engine's also replaces U+FFFE.
+QString columnText(sqlite3_stmt* stmt, int i) {
+    const QByteArrayView t(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)), sqlite3_column_bytes(stmt, i));
+    if (!t.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(t);
+    QStringDecoder keepBom(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return QString(keepBom(t));
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(stmt, i));
-        case SQLITE_TEXT: {
-            const auto* t = static_cast<const char16_t*>(sqlite3_column_text16(stmt, i));
-            return QVariant(QString::fromUtf16(t, sqlite3_column_bytes16(stmt, i) / 2));
-        }
-        case SQLITE_BLOB: {
-            const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-            return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
-        }
-        default:
-            return QVariant();
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: return QVariant(columnText(stmt, i));
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
+    }
+    default: return QVariant();
     }
 }
 
@@ -181,10 +214,7 @@ void Database::visit(const QString& sql, const Params& params, const std::functi
 
 bool RowCursor::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-QString RowCursor::text(int column) const {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return t ? QString::fromUtf8(t, sqlite3_column_bytes(stmt_, column)) : QString();
-}
+QString RowCursor::text(int column) const { return isNull(column) ? QString() : columnText(stmt_, column); }
 
 qint64 RowCursor::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
 
@@ -216,13 +246,17 @@ int Database::Prepared::execute(const Params& params) {
 
 Database::Transaction::Transaction(Database& db) : db_(db) { db_.execute(QStringLiteral("BEGIN IMMEDIATE")); }
 
-Database::Transaction::~Transaction() {
-    if (!done_) sqlite3_exec(db_.handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
+Database::Transaction::~Transaction() { rollback(); }
 
 void Database::Transaction::commit() {
     db_.execute(QStringLiteral("COMMIT"));
     done_ = true;
+}
+
+void Database::Transaction::rollback() {
+    if (done_) return;
+    done_ = true;
+    sqlite3_exec(db_.handle_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace zrv

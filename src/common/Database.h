@@ -1,6 +1,18 @@
 // One open SQLCipher database file. Opened with its key through sqlite3_key
-// (never in SQL text), the key verified by a first read, the CZ collation
-// registered. Every value reaches SQL as a bound parameter.
+// (never in SQL text), the busy timeout in force before the key is verified by
+// the first read, the CZ collation registered. Every value reaches SQL as a
+// bound parameter.
+//
+// Several copies of the program share the file. A test that guards a write
+// (a count of duplicates, of the rows that use an item, a lookup of a free
+// number) runs inside a Database::Transaction together with that write: the
+// transaction takes the write lock at its start (BEGIN IMMEDIATE), so no
+// other copy can write between the test and the change. No lock is held
+// while the user is asked: end the transaction (rollback()) before showing a
+// message, and after the last answer begin a new one, run the test again and
+// report a changed outcome with the test's own message. A lock that another
+// copy holds past the busy timeout fails with a DbError whose isBusy() is true
+// and whose message is busyMessage().
 #pragma once
 
 #include <QString>
@@ -21,6 +33,8 @@ class DbError : public std::runtime_error {
 public:
     DbError(int code, const QString& message);
     int code() const { return code_; }
+    // Another copy held the file past the busy timeout.
+    bool isBusy() const;
     QString message() const { return QString::fromStdString(what()); }
 
 private:
@@ -28,6 +42,9 @@ private:
 };
 
 using Params = QVector<QVariant>;
+
+// What the user is told when another copy keeps the file locked.
+QString busyMessage();
 
 // The rows of a query result, read in one pass; values by position or by
 // field name (the names compare without regard to letter case).
@@ -71,8 +88,9 @@ public:
     enum class Mode { OpenExisting, Create };
 
     // Opens (or creates) the file with its key. Throws DbError with a Czech
-    // message when the file cannot be opened, the key is wrong or the engine
-    // is not SQLCipher.
+    // message when the file cannot be opened, the key is empty or wrong, the
+    // engine is not SQLCipher, or another copy keeps the file locked past the
+    // busy timeout (isBusy()).
     static std::unique_ptr<Database> open(const QString& path, const QString& key, Mode mode = Mode::OpenExisting);
     ~Database();
     Database(const Database&) = delete;
@@ -95,6 +113,10 @@ public:
     // Tests run with reverse_unordered_selects on, to catch a read whose
     // order matters but that forgot to order.
     static void setReverseUnorderedSelects(bool on);
+    // How long a statement waits for another copy's lock before it fails as
+    // busy, for connections opened from now on (tests shorten it).
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
 
     // One statement prepared once and run many times with new values, for
     // bulk work; finalized when it goes out of scope.
@@ -112,12 +134,17 @@ public:
         std::unique_ptr<Statement> s_;
     };
 
-    // A transaction: rolled back when left without commit().
+    // The write transaction: begins with the write lock taken (waiting up to
+    // the busy timeout for it), rolled back when left without commit(). The
+    // one way to run a guarding test together with the write it guards.
     class Transaction {
     public:
         explicit Transaction(Database& db);
         ~Transaction();
         void commit();
+        // Ends it without keeping anything, e.g. before a message is shown.
+        void rollback();
+        bool isOpen() const { return !done_; }
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 

@@ -14,11 +14,13 @@ double leadingNumber(const QString& text) {
     auto digitAt = [&](qsizetype k) { return k < s.size() && s.at(k) >= u'0' && s.at(k) <= u'9'; };
     if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) ++i;
     const qsizetype intStart = i;
-    while (digitAt(i)) ++i;
+    while (digitAt(i))
+        ++i;
     bool digits = i > intStart;
     if (i < s.size() && s.at(i) == u'.') {
         const qsizetype fracStart = ++i;
-        while (digitAt(i)) ++i;
+        while (digitAt(i))
+            ++i;
         digits = digits || i > fracStart;
     }
     if (!digits) return 0;
@@ -28,13 +30,18 @@ double leadingNumber(const QString& text) {
         qsizetype k = i + 1;
         if (k < s.size() && (s.at(k) == u'-' || s.at(k) == u'+')) ++k;
         if (digitAt(k)) {
-            while (digitAt(k)) ++k;
+            while (digitAt(k))
+                ++k;
             end = k;
         }
     }
     bool ok = false;
     const double value = s.left(end).toDouble(&ok);
-    return ok ? value : 0;
+    if (ok) return value;
+    // Qt reports an overflow as an infinity of the number's sign and an
+    // underflow as 0, both as failures: a number too large is still a
+    // number, and must not read as 0.
+    return std::isinf(value) ? value : 0;
 }
 
 std::optional<int16_t> toInteger16(double value) {

@@ -10,6 +10,8 @@ namespace zrv {
 
 // The number that the text begins with; 0 when it begins with none.
 // "12abc" gives 12, "12,5" gives 12 (the comma ends the number), "abc" 0.
+// A number beyond the range of double ("1e309", 400 digits) gives an
+// infinity of its sign, one too close to 0 gives 0.
 double leadingNumber(const QString& text);
 
 // Rounded to the nearest integer, a half to the even neighbour; nullopt when

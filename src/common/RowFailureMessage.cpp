@@ -1,5 +1,6 @@
 #include "common/RowFailureMessage.h"
 
+#include "common/Database.h"
 #include "common/Dialogs.h"
 
 namespace zrv {
@@ -15,6 +16,21 @@ QString rowFailureText(int errorNumber) {
 void showRowFailure(Dialogs& dialogs, int errorNumber) {
     dialogs.message({rowFailureText(errorNumber), QStringLiteral("Nepředpokládaná chyba"), Icon::Exclamation,
                      Buttons::Ok, std::nullopt});
+}
+
+}  // namespace zrv
+
+namespace zrv {
+
+void showBusy(Dialogs& dialogs) {
+    dialogs.message({busyMessage(), QString(), Icon::Exclamation, Buttons::Ok, std::nullopt});
+}
+
+void showEngineFailure(Dialogs& dialogs, const DbError& error) {
+    if (error.isBusy())
+        showBusy(dialogs);
+    else
+        showRowFailure(dialogs, error.code());
 }
 
 }  // namespace zrv

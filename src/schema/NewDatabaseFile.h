@@ -1,6 +1,7 @@
 // Builds a complete new database file (the 18 tables and the seed rows),
 // encrypted with the given key. It is written under a temporary name in the
-// target folder and renamed over the target only when everything is in it.
+// target folder and renamed over the target only when everything is in it;
+// what a killed creation left there is removed by the next creation.
 #pragma once
 
 #include "schema/Schema.h"

@@ -77,7 +77,7 @@ void logIn(Context& ctx) {
         try {
             db = Database::open(st.Databaze, ctx.settings.databasePassword());
         } catch (const DbError& e) {
-            ctx.dialogs.inform(e.message(), QString(), Icon::Critical);
+            ctx.dialogs.inform(e.message(), QString(), e.isBusy() ? Icon::Exclamation : Icon::Critical);
             return;
         }
 
@@ -91,7 +91,11 @@ void logIn(Context& ctx) {
             matches = users.count();
             if (matches == 1) passwordOk = verifyPassword(trim(users.text(0, QStringLiteral("heslo"))), password);
             if (passwordOk) rights = RightsString::read(*db, login);
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
+            if (e.isBusy()) {
+                ctx.dialogs.inform(busyMessage(), QString(), Icon::Exclamation);
+                return;
+            }
             ctx.dialogs.inform(QStringLiteral("Databáze '%1' není přístupná: nelze z ní přečíst uživatele "
                                               "a jejich skupiny. Zvolte jinou databázi.")
                                    .arg(st.Databaze),

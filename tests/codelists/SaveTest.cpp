@@ -246,5 +246,55 @@ TEST(SaveRights, WithoutTheModifyRightNothingIsStored) {
     EXPECT_TRUE(b.items(l).isEmpty());
 }
 
+// Another copy changes the file while the rename question waits for the
+// user. The question holds no lock, so the other copy's change goes through;
+// after Yes the tests run again and judge the file as it is then.
+TEST(SaveAfterTheQuestion, TheTestsRunAgainOnTheFileAsItIsAfterTheAnswer) {
+    struct Case {
+        const char* label;
+        const char* otherCopy;     // what another copy runs while the question is open
+        const char* message;       // then shown after Yes; null: none
+        bool staysOpen;
+        QStringList items;
+        QStringList usages;
+    };
+    const Case cases[] = {
+        {"another item of the new text", "INSERT INTO strediska (stredisko) VALUES ('nový')", "Tato středisko již existuje !",
+         true, {"starý", "nový"}, {"starý"}},
+        {"no kvarel uses the item any more", "DELETE FROM kvarely", nullptr, false, {"nový"}, {}},
+        {"a further kvarel uses the item", "INSERT INTO kvarely (id, stredisko) VALUES (7, 'STARÝ')", nullptr, false,
+         {"nový"}, {"nový", "nový"}},
+        {"the item is gone", "DELETE FROM strediska", "Řádek nebyl vložen z důvodu chyby:  0", false, {}, {"starý"}},
+    };
+    const CodeList& l = codeLists()[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CodeListBench b;
+        b.addItem(l, QStringLiteral("starý"));
+        b.addUsage(l, QStringLiteral("starý"));
+        CodeListEditForm* e = b.edit(l, QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(e);
+        e->txtPolozka.userEdit(QStringLiteral("nový"));
+        b.dialogs.whileAsked = [&](const Message& m) {
+            if (m.text != l.renameText) return;
+            // A writer that would give up at once if the question held the lock.
+            const int before = Database::busyTimeout();
+            Database::setBusyTimeout(0);
+            auto other = Database::open(b.db().path(), defaultDatabasePassword());
+            Database::setBusyTimeout(before);
+            other->execute(QString::fromUtf8(c.otherCopy));
+        };
+        b.dialogs.expectMessage(l.renameText, Answer::Yes);
+        if (c.message) b.dialogs.expectMessage(QString::fromUtf8(c.message), Answer::Ok, true);
+        e->cmdUlozit.userClick();
+        EXPECT_EQ(b.isOpen(l), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(e->txtPolozka.text(), QStringLiteral("nový"));
+        }
+        EXPECT_EQ(b.items(l), c.items);
+        EXPECT_EQ(b.usages(l), c.usages);
+    }
+}
+
 }  // namespace
 }  // namespace zrv::test

@@ -103,6 +103,24 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
 }
 
+// What is bound is what is read back, whatever the engine might take for a
+// byte-order mark or a terminator.
+TEST_F(DatabaseTest, TextsComeBackAsTheyWereBound) {
+    db->execute(QStringLiteral("CREATE TABLE u (s TEXT COLLATE CZ)"));
+    const QString texts[] = {
+        QStringLiteral("\uFEFFkvarel"), QStringLiteral("\uFEFF"), QStringLiteral("\uFEFF\uFEFFa"),
+        QStringLiteral("a\uFEFF"),      QStringLiteral("\uFFFEx"), QStringLiteral("Žluťoučký kůň"),
+        QStringLiteral("😀 \U0001F30D"),  QStringLiteral("a\nb\tc"), QString(QChar(0)) + QStringLiteral("za nulou"),
+    };
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdU16String().size());
+        db->execute(QStringLiteral("DELETE FROM u"));
+        db->execute(QStringLiteral("INSERT INTO u VALUES (?)"), {t});
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT s FROM u")).toString(), t);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM u WHERE s = ?"), {t}).toInt(), 1);
+    }
+}
+
 TEST(DatabaseKeyTest, FileIsEncryptedAndOpensOnlyWithItsKey) {
     test::TempDir dir;
     const QString path = dir.path("k.db");
@@ -126,6 +144,22 @@ TEST(DatabaseKeyTest, FileIsEncryptedAndOpensOnlyWithItsKey) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("chybné heslo")));
     }
     EXPECT_THROW(Database::open(dir.path("neni.db"), kKey), DbError);
+}
+
+// An empty key would leave a new file unencrypted: no file is opened or made.
+TEST(DatabaseKeyTest, AnEmptyKeyIsRefusedWithItsOwnReason) {
+    test::TempDir dir;
+    for (const Database::Mode mode : {Database::Mode::Create, Database::Mode::OpenExisting}) {
+        try {
+            Database::open(dir.path("prazdny.db"), QString(), mode);
+            FAIL() << "opened with an empty key";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("heslo databáze v nastavení programu je prázdné.")))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.isBusy());
+        }
+        EXPECT_FALSE(QFile::exists(dir.path("prazdny.db")));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 using namespace zrv;
 
 TEST(TextTest, TrimRemovesBlanksOnly) {
@@ -17,16 +20,42 @@ TEST(TextTest, TrimRemovesBlanksOnly) {
 
 TEST(NumbersTest, ThresholdTextReadsAsInteger16) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<int16_t> value;
     };
+    const std::string manyDigits(400, '9');
     const Case cases[] = {
-        {"12abc", 12}, {"abc", 0},    {"", 0},      {"2.5", 2},   {"3.5", 4},      {"-2.5", -2},
-        {"12,5", 12},  {"-7", -7},    {" 1 2", 12}, {"40000", std::nullopt},  {"-32768", -32768},
-        {"32767", 32767}, {"32767.5", std::nullopt}, {".5", 0}, {"1e3", 1000}, {"5e", 5},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"12,5", 12},
+        {"-7", -7},
+        {" 1 2", 12},
+        {"40000", std::nullopt},
+        {"-32768", -32768},
+        {"32767", 32767},
+        {"32767.5", std::nullopt},
+        {".5", 0},
+        {"1e3", 1000},
+        {"5e", 5},
+        // Beyond the range of double: still out of range, never 0.
+        {"1e309", std::nullopt},
+        {"-1e309", std::nullopt},
+        {manyDigits, std::nullopt},
+        {"-" + manyDigits + "x", std::nullopt},
+        {"0." + manyDigits + "e310", std::nullopt},
+        // Too close to 0 for double: 0.
+        {"1e-400", 0},
+        {"-1e-400", 0},
+        {"0." + std::string(400, '0') + "1", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(toInteger16(leadingNumber(QString::fromUtf8(c.text))), c.value) << c.text;
+        EXPECT_EQ(toInteger16(leadingNumber(QString::fromStdString(c.text))), c.value) << c.text;
+    EXPECT_EQ(leadingNumber(QStringLiteral("1e309")), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber(QStringLiteral("-1e309")), -std::numeric_limits<double>::infinity());
 }
 
 TEST(DatesTest, BoxTextsAndStoredForm) {

@@ -240,21 +240,25 @@ TEST_F(LoginTest, AUserWithoutAGroupIsRefused) {
 TEST_F(LoginTest, AFileThatIsNotOursIsReportedAndLeftUntouched) {
     struct Case {
         const char* label;
-        QByteArray content;  // null: the database file, opened with another password
+        QByteArray content;    // null: the database file, opened with the password below
+        const char* password;  // the database password setting
         const char* message;
     };
     const Case cases[] = {
-        {"another password", QByteArray(), "nelze otevřít: chybné heslo databáze, nebo soubor není databází ZRV."},
-        {"a text file", QByteArrayLiteral("toto není databáze\n"),
+        {"another password", QByteArray(), "jine-heslo",
+         "nelze otevřít: chybné heslo databáze, nebo soubor není databází ZRV."},
+        {"an empty password setting", QByteArray(), "",
+         "nelze otevřít: heslo databáze v nastavení programu je prázdné."},
+        {"a text file", QByteArrayLiteral("toto není databáze\n"), nullptr,
          "nelze otevřít: chybné heslo databáze, nebo soubor není databází ZRV."},
         // The engine takes an empty file for an empty database.
-        {"an empty file", QByteArrayLiteral(""), "není přístupná: nelze z ní přečíst uživatele"},
+        {"an empty file", QByteArrayLiteral(""), nullptr, "není přístupná: nelze z ní přečíst uživatele"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         QString file = path;
         if (c.content.isNull()) {
-            settings.setDatabasePassword(QStringLiteral("jine-heslo"));
+            settings.setDatabasePassword(QString::fromUtf8(c.password));
         } else {
             settings.setDatabasePassword(defaultDatabasePassword());
             file = dir.path(QString::fromLatin1(c.label) + QStringLiteral(".mdb"));

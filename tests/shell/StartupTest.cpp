@@ -61,18 +61,26 @@ TEST_F(StartupTest, StoredValuesAreTakenAsReadAndBlankNamesBecomeUndefined) {
 }
 
 TEST_F(StartupTest, ThresholdOutOfRangeSkipsTheRestAndStillShowsTheMainWindow) {
-    ctx.st.Hranice = 5;
-    settings.write(keys::hranice, QStringLiteral("40000"));
-    settings.write(keys::nastcis, QStringLiteral("vlastní"));
-    settings.write(keys::databaze, QStringLiteral("/data/zrv.mdb"));
-    Main(ctx);
-    EXPECT_EQ(ctx.st.Hranice, 5);
-    EXPECT_TRUE(ctx.st.NastCis.isEmpty());
-    EXPECT_TRUE(ctx.st.NastHod.isEmpty());
-    EXPECT_EQ(ctx.st.Databaze, "/data/zrv.mdb");  // read before the failing step
-    EXPECT_FALSE(ctx.st.Prihlasen);
-    ASSERT_TRUE(mainWindow());
-    EXPECT_FALSE(mainWindow()->mnuKvarely.visible());
+    // Numbers too large for double included: they are out of range, not 0.
+    const QString tooLarge[] = {QStringLiteral("40000"), QStringLiteral("1e309"), QStringLiteral("-1e309"),
+                                QString(400, QLatin1Char('9'))};
+    for (const QString& hranice : tooLarge) {
+        SCOPED_TRACE(hranice.left(20).toStdString());
+        ctx.st.Hranice = 5;
+        ctx.st.NastCis.clear();
+        ctx.st.NastHod.clear();
+        settings.write(keys::hranice, hranice);
+        settings.write(keys::nastcis, QStringLiteral("vlastní"));
+        settings.write(keys::databaze, QStringLiteral("/data/zrv.mdb"));
+        Main(ctx);
+        EXPECT_EQ(ctx.st.Hranice, 5);
+        EXPECT_TRUE(ctx.st.NastCis.isEmpty());
+        EXPECT_TRUE(ctx.st.NastHod.isEmpty());
+        EXPECT_EQ(ctx.st.Databaze, "/data/zrv.mdb");  // read before the failing step
+        EXPECT_FALSE(ctx.st.Prihlasen);
+        ASSERT_TRUE(mainWindow());
+        EXPECT_FALSE(mainWindow()->mnuKvarely.visible());
+    }
 }
 
 TEST_F(StartupTest, ObnovStavNastaveniShowsAndStoresBothNames) {

@@ -28,6 +28,7 @@ ScriptedDialogs& ScriptedDialogs::expectModal(const QString& formName, std::func
 
 Answer ScriptedDialogs::message(const Message& m) {
     messages_.push_back(m);
+    if (whileAsked) whileAsked(m);
     if (script_.empty() || script_.front().kind != Step::Kind::Message) {
         ADD_FAILURE() << "unexpected message: " << m.text.toStdString();
         return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;

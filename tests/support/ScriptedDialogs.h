@@ -33,6 +33,9 @@ public:
     // The request of the last file dialog and the state it saw.
     const FileRequest& lastFileRequest() const { return lastFileRequest_; }
     FileDialogState lastFileState;
+    // Runs when a message is asked, before it is answered: what happens
+    // while the user reads it.
+    std::function<void(const Message&)> whileAsked;
     // True when every expected question has been asked.
     bool done() const { return script_.empty(); }
 

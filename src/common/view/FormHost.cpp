@@ -79,6 +79,21 @@ FormHost::FormHost(FormRegistry& registry) : registry_(registry) {
     connect(&registry, &FormRegistry::formUnloaded, this, &FormHost::onUnloaded);
 }
 
+FormHost::~FormHost() {
+    // Without an event loop to run the pending deletions, and with no owner
+    // of a top-level window, these would outlive the forms they point to.
+    std::vector<QPointer<QWidget>> windows = closing_;
+    for (const auto& [form, entry] : views_)
+        if (entry.window && entry.window != frame_ && !qobject_cast<QDialog*>(entry.window.data()))
+            windows.push_back(entry.window);  // a dialog's owner deletes it
+    windows.push_back(frame_);
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w) continue;  // gone with its parent
+        w->removeEventFilter(this);
+        delete w.data();
+    }
+}
+
 void FormHost::registerView(const QString& formName, ViewFactory factory) {
     factories_[formName] = std::move(factory);
 }
@@ -239,6 +254,8 @@ void FormHost::onUnloaded(Form* form) {
         entry.window->removeEventFilter(this);
         entry.window->hide();
         entry.window->deleteLater();
+        std::erase_if(closing_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        closing_.push_back(entry.window);
     }
     if (form->kind() == Form::Kind::Frame) {
         // The database choice loads a new frame at once; otherwise this was

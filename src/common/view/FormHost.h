@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QWidget;
 class QDialog;
@@ -37,6 +38,8 @@ public:
     using ViewFactory = std::function<QWidget*(Form&)>;
 
     explicit FormHost(FormRegistry& registry);
+    // The windows still shown go with their host, before the forms they show.
+    ~FormHost() override;
     void registerView(const QString& formName, ViewFactory factory);
     // The window (sub-window, main window or dialog) that shows the form.
     QWidget* windowOf(const Form* form) const;
@@ -69,6 +72,8 @@ private:
     std::map<QString, ViewFactory> factories_;
     std::map<const Form*, Entry> views_;
     QPointer<QWidget> frame_;
+    // Windows of unloaded forms whose deletion is still pending.
+    std::vector<QPointer<QWidget>> closing_;
 };
 
 }  // namespace zrv

@@ -139,7 +139,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == view_ && e->type() == QEvent::ParentChange) adopt();
         if (watched == view_ && e->type() == QEvent::Show && sub_) {
-            sub_->setFixedSize(sub_->size().expandedTo(sub_->minimumSizeHint()));
+            sub()->setFixedSize(sub()->size().expandedTo(sub()->minimumSizeHint()));
             if (!closable_ && !guarding_) guard();
         }
         // The user's ways of closing the window; the program removes it
@@ -152,9 +152,14 @@ protected:
     }
 
 private:
+    // The sub-window is kept as the QObject it is to the end: while it is
+    // being destroyed it is no QMdiSubWindow any more, and events still reach
+    // this filter then.
+    QMdiSubWindow* sub() const { return static_cast<QMdiSubWindow*>(sub_.data()); }
+
     void adopt() {
         auto* sub = qobject_cast<QMdiSubWindow*>(view_->parentWidget());
-        if (!sub || sub == sub_) return;
+        if (!sub || sub == sub_.data()) return;
         sub_ = sub;
         Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (closable_)
@@ -170,19 +175,20 @@ private:
     void guard() {
         guarding_ = true;
         sub_->installEventFilter(this);
-        if (QMdiArea* area = sub_->mdiArea()) {
-            QPointer<QMdiSubWindow> self = sub_;
+        if (QMdiArea* area = sub()->mdiArea()) {
+            const QPointer<QObject> self = sub_;
             connect(area, &QMdiArea::subWindowActivated, this, [area, self](QMdiSubWindow* active) {
-                if (!self || !active || active == self) return;
+                if (!self || !active || static_cast<QObject*>(active) == self.data()) return;
                 QTimer::singleShot(0, area, [area, self] {
-                    if (self && self->isVisible()) area->setActiveSubWindow(self);
+                    auto* sub = static_cast<QMdiSubWindow*>(self.data());
+                    if (sub && sub->isVisible()) area->setActiveSubWindow(sub);
                 });
             });
         }
     }
 
     QWidget* view_;
-    QPointer<QMdiSubWindow> sub_;
+    QPointer<QObject> sub_;
     bool closable_;
     bool guarding_ = false;
 };

@@ -109,7 +109,9 @@ TEST_F(LoginViewTest, ChooseTheNewFileLogInAndSeeTheFullMenus) {
         auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
         ASSERT_TRUE(name && password);
         proposed = name->text();
-        passwordFocused = password->hasFocus();
+        // The focus arrives with the window's activation, which a slow run
+        // (the sanitizer build) may deliver a little after the showing.
+        passwordFocused = QTest::qWaitFor([password] { return password->hasFocus(); }, 2000);
         EXPECT_EQ(QLineEdit::Password, password->echoMode());
         EXPECT_EQ(QStringLiteral("Přihlášení do Kvarelů"), dialog->windowTitle());
         name->selectAll();
