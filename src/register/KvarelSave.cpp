@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "evaluation/NumberText.h"
 #include "evaluation/Scales.h"
+#include "register/KvarelDocuments.h"
 #include "register/frmKvarely.h"
 #include "schema/Schema.h"
 #include "security/CurrentRights.h"
@@ -46,13 +47,6 @@ struct Values {
     QString dokumenty;
     RegulationEntries entries;
 };
-
-QString documentsText(const ListBox& list) {
-    QString text;
-    for (const QString& name : list.items())
-        text += name + QLatin1Char('#');
-    return text;
-}
 
 // klasifikace from its text: the invariant form ("12.5") or the Czech one
 // ("12,5"); rounded as the column stores it. No value for an empty text.
@@ -182,7 +176,7 @@ private:
             v.splnenoBox = action_ == kNovy ? kEmptyDateMask : loaded_.splneno;
         }
         v.poznamky = allowed(Poznamky) ? w_.txtPoznamky.text() : loaded_.poznamky;
-        v.dokumenty = allowed(Dokumenty) ? documentsText(w_.lstDokumenty) : loaded_.dokumenty;
+        v.dokumenty = allowed(Dokumenty) ? storeDocuments(w_.lstDokumenty.items()) : loaded_.dokumenty;
         v.entries = allowed(Pozadavek) ? w_.entries : w_.loadedEntries();
         return v;
     }

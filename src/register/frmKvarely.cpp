@@ -5,8 +5,10 @@
 #include "common/Dates.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "register/KvarelDocuments.h"
 #include "register/KvarelSave.h"
 #include "schema/Schema.h"
+#include "shell/PopupHandover.h"
 
 namespace zrv {
 
@@ -84,6 +86,13 @@ frmKvarely::frmKvarely(Context& ctx) : Form(kName), ctx_(ctx) {
 
     cmdUlozit.onClick = [this] { cmdUlozit_Click(); };
     cmdStorno.onClick = [this] { cmdStorno_Click(); };
+    cmdPridat.onClick = [this] { pridatDokument(ctx_, lstDokumenty); };
+    cmdOdebrat.onClick = [this] { odebratDokument(ctx_, lstDokumenty); };
+    cmdZobrazit.onClick = [this] { zobrazitDokument(ctx_, lstDokumenty); };
+    // The popup acts on the current task row, which the right button leaves.
+    grdUkoly.onMouseUp = [this](int button, int, int) {
+        showGridPopup(ctx_, *this, QStringLiteral("mnuUkolGrd"), button);
+    };
     cmdStorno.setCancel(true);
     cmdVypocitat.onClick = [this] { cmdVypocitat_Click(); };
     tbsHodnoceni.onClick = [this] { tbsHodnoceni_Click(); };

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "evaluation/NumberText.h"
 #include "register/EvaluationTypeNames.h"
+#include "register/KvarelDocuments.h"
 #include "register/frmKvarely.h"
 
 namespace zrv {
@@ -42,18 +43,6 @@ QString overviewNumber(Context& ctx) {
     grid->setCol(0);
     if (grid->row() < grid->fixedRows()) return QString();
     return trim(grid->currentText());
-}
-
-// Names listed in the documents text: each name is followed by "#"; text
-// after the last "#" is no name.
-QStringList documentNames(const QString& text) {
-    QStringList names;
-    QString rest = text;
-    for (qsizetype at = rest.indexOf(u'#'); at >= 0; at = rest.indexOf(u'#')) {
-        names << rest.left(at);
-        rest = rest.mid(at + 1);
-    }
-    return names;
 }
 
 QString auditPanel(const QString& label, const Rows& row, const char* who, const char* day) {
@@ -193,7 +182,7 @@ void frmKvarely::load() {
 
         lstDokumenty.clear();
         loaded_.dokumenty = trim(row.text(0, "dokumenty"));
-        for (const QString& name : documentNames(loaded_.dokumenty))
+        for (const QString& name : parseDocuments(loaded_.dokumenty))
             lstDokumenty.addItem(name);
 
         stbKvar.setPanelWidth(1, 4200);

@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
+#include "register/frmKvarely.h"
 #include "security/CurrentRights.h"
 #include "shell/MonthCalendar.h"
 #include "shell/frmKalendar.h"
@@ -156,6 +157,7 @@ void frmUkoly::cmdUlozit_Click() {
     const QString zodpovida = trim(txtZodpovida.text());
     const int kvarId = st.KvarId;
     int changed = 0;
+    qint64 newRow = -1;
     try {
         Database& db = *st.db;
         Database::Transaction t(db);
@@ -168,11 +170,12 @@ void frmUkoly::cmdUlozit_Click() {
             txtUkol.setFocus(true);
             return;
         }
-        if (action_ == kNovy)
+        if (action_ == kNovy) {
             changed = db.execute(
                 QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
                 {kvarId, toDbDate(termin), zodpovida, ukol});
-        else if (action_ == kUpravit)
+            if (changed == 1) newRow = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        } else if (action_ == kUpravit)
             changed = db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
                                                 "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
                                  {toDbDate(termin), zodpovida, ukol, rowId_, kvarId, storedText_});
@@ -187,6 +190,10 @@ void frmUkoly::cmdUlozit_Click() {
         return;
     }
     if (changed != 1) showRowFailure(ctx_.dialogs, 0);
+    // The record window moves the tasks made for it when its kvarel is saved
+    // under another number, and drops them when it is not saved.
+    if (auto* record = ctx_.forms.find<frmKvarely>(kRecordWindow); record && newRow >= 0)
+        record->rememberOwnTask(newRow);
     close();
 }
 

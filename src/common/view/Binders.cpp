@@ -75,6 +75,23 @@ void follow(Control& c, W* w, F apply) {
     QObject::connect(&c, &Control::changed, w, apply);
 }
 
+// A date box takes the caret to its first place whenever it gets the focus,
+// however the focus came.
+class CaretToStart : public QObject {
+public:
+    explicit CaretToStart(QLineEdit* w) : QObject(w), edit_(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, edit_, [edit = edit_] { edit->setCursorPosition(0); });
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
 }  // namespace
 
 void bindCommon(Control& c, QWidget* w) {
@@ -146,6 +163,7 @@ void bind(TextBox& c, QPlainTextEdit* w) {
 void bind(MaskedDateBox& c, QLineEdit* w) {
     bindCommon(c, w);
     w->setInputMask(QStringLiteral("99.99.9999;_"));
+    new CaretToStart(w);
     follow(c, w, [&c, w] {
         if (w->text() != c.text()) w->setText(c.text() == kEmptyDateMask ? QString() : c.text());
     });

@@ -55,6 +55,14 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
+void GridView::setBoldHeader(int heightTwips) {
+    QFont bold = horizontalHeader()->font();
+    bold.setBold(true);
+    horizontalHeader()->setFont(bold);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    horizontalHeader()->setFixedHeight(twipsToPixels(heightTwips, this));
+}
+
 void GridView::setGrid(Grid& grid) {
     grid_ = &grid;
     model_ = new GridModel(grid, this);

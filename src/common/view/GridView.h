@@ -29,6 +29,9 @@ class GridView : public QTableView {
 public:
     explicit GridView(QWidget* parent = nullptr);
     void setGrid(Grid& grid);
+    // The header row as the register's grids draw it: bold, every caption
+    // at the left and top, of the given height in twips.
+    void setBoldHeader(int heightTwips);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

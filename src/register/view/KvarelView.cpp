@@ -215,6 +215,7 @@ KvarelView::KvarelView(frmKvarely& form) {
     f = frames[5];
     auto* grid = new GridView(f);
     bind(form.grdUkoly, grid);
+    grid->setBoldHeader(300);
     place(grid, 240, 360, 7575 - 750, 4095 - 800);
 
     // 6 "Poznámky".

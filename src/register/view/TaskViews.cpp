@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,14 +66,6 @@ private:
     Label& control_;
 };
 
-void setUpTaskGrid(GridView* grid) {
-    QFont bold = grid->horizontalHeader()->font();
-    bold.setBold(true);
-    grid->horizontalHeader()->setFont(bold);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->horizontalHeader()->setFixedHeight(twipsToPixels(300, grid));
-}
-
 class UkolyView : public QWidget {
 public:
     explicit UkolyView(frmUkoly& form) : form_(form) {
@@ -121,7 +112,7 @@ public:
     explicit UkolyGrdView(frmUkolyGrd& form) : grid_(new GridView(this)) {
         setObjectName(form.name());
         bind(form.grdUkoly, grid_);
-        setUpTaskGrid(grid_);
+        grid_->setBoldHeader(300);
         struct Box {
             Label& label;
             TextBox& text;
