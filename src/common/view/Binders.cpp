@@ -165,7 +165,8 @@ void bind(MaskedDateBox& c, QLineEdit* w) {
     w->setInputMask(QStringLiteral("99.99.9999;_"));
     new CaretToStart(w);
     follow(c, w, [&c, w] {
-        if (w->text() != c.text()) w->setText(c.text() == kEmptyDateMask ? QString() : c.text());
+        // The model holds what the box shows, mask characters included.
+        if (w->displayText() != c.text()) w->setText(c.text() == kEmptyDateMask ? QString() : c.text());
     });
     QObject::connect(w, &QLineEdit::textEdited, &c, [&c, w] { c.userEdit(w->displayText()); });
 }

@@ -4,14 +4,18 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/SettingsStore.h"
+#include "common/Text.h"
 #include "common/view/FormHost.h"
 #include "common/view/GridView.h"
 #include "common/view/QtDialogs.h"
 #include "register/KvarelForms.h"
 #include "register/OverviewForms.h"
+#include "register/TaskForms.h"
 #include "register/frmKvarely.h"
+#include "register/frmUkoly.h"
 #include "register/view/KvarelViews.h"
 #include "register/view/OverviewViews.h"
+#include "register/view/TaskViews.h"
 #include "schema/NewDatabaseFile.h"
 #include "security/UplatniPrava.h"
 #include "shell/MDIKvarely.h"
@@ -26,10 +30,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace zrv {
 namespace {
@@ -57,6 +63,8 @@ protected:
         registerOverviewViews(host, ctx);
         registerKvarelForms(ctx);
         registerKvarelViews(host, ctx);
+        registerTaskForms(ctx);
+        registerTaskViews(host, ctx);
         ctx.forms.show(MDIKvarely::kName);
         auto* main = ctx.forms.find<MDIKvarely>(MDIKvarely::kName);
         main->showAfterLogin();
@@ -92,9 +100,12 @@ protected:
     void pickWithKeys(const char* combo, const QString& text) {
         auto* box = widgetOf<QComboBox>(frmKvarely::kName, combo);
         ASSERT_TRUE(box) << combo;
+        box->setFocus();
+        pickWithKeys(box, text);
+    }
+    void pickWithKeys(QComboBox* box, const QString& text) {
         const int index = box->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
-        box->setFocus();
         box->setCurrentIndex(-1);
         for (int i = 0; i <= index; ++i)
             QTest::keyClick(box, Qt::Key_Down);
@@ -183,6 +194,83 @@ TEST_F(KvarelViewTest, NewKvarelFromThePopupIsSavedEditedAndDeleted) {
     EXPECT_FALSE(ctx.forms.isLoaded(frmKvarely::kName));
     EXPECT_EQ(ctx.st.db->scalar(QStringLiteral("SELECT count(*) FROM kvarely")).toInt(), 0);
     EXPECT_EQ(overviewGrid()->model()->rowCount(), 0);
+}
+
+TEST_F(KvarelViewTest, RegulationEntriesAndATaskAreSavedAndComeBack) {
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ADD_FAILURE() << "a modal window stayed open: " << (box ? box->text().toStdString() : "");
+            w->close();
+        }
+    });
+    watchdog.start(3000);
+    Database& db = *ctx.st.db;
+    for (const char* p : {"Zákon o odpadech", "Vodní zákon"})
+        db.execute(QStringLiteral("INSERT INTO predpisy (predpis) VALUES (?)"), {QString::fromUtf8(p)});
+    db.execute(
+        QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, kvarel, dopad, vazba) "
+                       "VALUES (1, 'Dílna', 'Údržba strojů', 'Únik oleje', 'Znečištění', 0)"));
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
+    choose("mnuKvarGrdUpravit");
+    auto* record = ctx.forms.find<frmKvarely>(frmKvarely::kName);
+    ASSERT_TRUE(record);
+    auto* tabs = widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni");
+
+    // Two regulation entries on tab 3.
+    tabs->setCurrentIndex(2);
+    for (const auto& [predpis, paragraf] : {std::pair{"Zákon o odpadech", "12"}, std::pair{"Vodní zákon", "39"}}) {
+        QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmbNovy"), Qt::LeftButton);
+        pickWithKeys("cmbPredpis", QString::fromUtf8(predpis));
+        auto* box = widgetOf<QLineEdit>(frmKvarely::kName, "txtParagraf");
+        box->setFocus();
+        typeText(box, QString::fromUtf8(paragraf));
+    }
+    EXPECT_EQ(record->lblPocet.caption().remove(u' '), QStringLiteral("2/2"));
+
+    // A task from the task grid's popup on tab 5.
+    tabs->setCurrentIndex(4);
+    auto* tasks = widgetOf<GridView>(frmKvarely::kName, "grdUkoly");
+    ASSERT_TRUE(tasks);
+    QTest::mouseClick(tasks->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(popup);
+    QAction* novy = popup->findChild<QAction*>(QStringLiteral("mnuUkolGrdNovy"));
+    ASSERT_TRUE(novy);
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(novy).center());
+    mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    ASSERT_TRUE(ctx.forms.isLoaded(frmUkoly::kName));
+    auto* date = widgetOf<QLineEdit>(frmUkoly::kName, "medTermin");
+    date->setFocus();
+    QTest::qWait(20);  // the caret goes to the first place
+    typeText(date, QStringLiteral("15072030"));
+    EXPECT_EQ(date->text(), QStringLiteral("15.07.2030"));
+    auto* text = widgetOf<QPlainTextEdit>(frmUkoly::kName, "txtUkol");
+    text->setFocus();
+    typeText(text, QStringLiteral("Výměna těsnění"));
+    QTest::mouseClick(widgetOf<QPushButton>(frmUkoly::kName, "cmdUlozit"), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_FALSE(ctx.forms.isLoaded(frmUkoly::kName));
+
+    QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdUlozit"), Qt::LeftButton);
+    QTest::qWait(50);
+    ASSERT_FALSE(ctx.forms.isLoaded(frmKvarely::kName));
+
+    // Opened again, both entries and the task are there.
+    choose("mnuKvarGrdUpravit");
+    record = ctx.forms.find<frmKvarely>(frmKvarely::kName);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->pocetZaznamu, 2);
+    EXPECT_EQ(record->entries.predpis[1], QStringLiteral("Zákon o odpadech"));
+    EXPECT_EQ(record->entries.predpis[2], QStringLiteral("Vodní zákon"));
+    EXPECT_EQ(trim(record->entries.paragraf[2]), QStringLiteral("39"));
+    tabs = widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni");
+    tabs->setCurrentIndex(4);
+    ASSERT_EQ(record->grdUkoly.rows(), 2);
+    EXPECT_EQ(record->grdUkoly.text(1, 1), QStringLiteral("15.07.2030"));
+    EXPECT_EQ(record->grdUkoly.text(1, 3), QStringLiteral("Výměna těsnění"));
 }
 
 }  // namespace
