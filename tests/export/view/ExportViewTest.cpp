@@ -24,19 +24,7 @@
 namespace zrv {
 namespace {
 
-template <typename T>
-void whenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
+using test::whenModal;
 
 class ExportViewTest : public test::ViewBench {
 protected:
@@ -46,13 +34,7 @@ protected:
             registerExportViews(host, ctx);
         });
         if (HasFatalFailure()) return;
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a modal window stayed open: " << w->metaObject()->className();
-                w->close();
-            }
-        });
-        watchdog.start(60000);
+        test::closeStuckModals(watchdog, 60000);
     }
     template <typename T>
     T* widget(const char* name) {
