@@ -40,6 +40,12 @@ inline std::shared_ptr<Database> openCopy(const TempDir& dir, const QString& nam
     return Database::open(copyCreatedFile(dir, name), defaultDatabasePassword());
 }
 
+// The administrator logged in, as after a login with the seeded account.
+inline void logInAdministrator(AppState& st) {
+    st.Prihlasen = true;
+    st.AktUzivatel = QStringLiteral("Administrator");
+}
+
 // A copy of the created file open in a context where the administrator is
 // logged in; `Dialogs` answers the questions the windows ask.
 template <typename Dialogs = ScriptedDialogs>
@@ -47,8 +53,7 @@ class LoggedInBench {
 public:
     LoggedInBench() {
         ctx.st.db = openCopy(dir);
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
+        logInAdministrator(ctx.st);
     }
 
     Database& db() { return *ctx.st.db; }
