@@ -5,9 +5,12 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace zrv {
 
 struct AppState;
+class Database;
 class Dialogs;
 
 // How a guarded write of users, groups or rights ended.
@@ -21,6 +24,13 @@ enum class AdminWrite {
 // True while the logged-in user's group holds "1" at position 1; false also
 // without a file or a login. Throws DbError.
 bool administratorAllowed(const AppState& st);
+
+// One guarded write under one write lock: NotAllowed without the
+// administrator right, otherwise what `write` reports, committed only when
+// that is Done (rolled back otherwise). Throws DbError.
+AdminWrite writeAsAdministrator(Database& db, const AppState& st, const std::function<AdminWrite()>& write);
+// Done when the statement changed exactly one row.
+inline AdminWrite oneRow(int changed) { return changed == 1 ? AdminWrite::Done : AdminWrite::NotOneRow; }
 
 void refuseAdministration(Dialogs& dialogs, const QString& title);
 // An engine failure during a command: its description; nothing was written.

@@ -205,14 +205,10 @@ void frmAdmiPrav::cmdOk_Click() {
     Database& db = *ctx_.st.db;
     AdminWrite outcome = AdminWrite::NotOneRow;
     try {
-        Database::Transaction tx(db);
-        if (!administratorAllowed(ctx_.st)) {
-            outcome = AdminWrite::NotAllowed;
-        } else if (db.execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE rowid = ? AND skupina = ?"),
-                              {rights.text(), rowId_, trim(txtSkupina.text())}) == 1) {
-            tx.commit();
-            outcome = AdminWrite::Done;
-        }
+        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+            return oneRow(db.execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE rowid = ? AND skupina = ?"),
+                                     {rights.text(), rowId_, trim(txtSkupina.text())}));
+        });
     } catch (const DbError& e) {
         reportAdminFailure(ctx_.dialogs, kTitle, e.message());
         return;

@@ -94,16 +94,11 @@ void frmAdmiSkupina::cmdOdebrat_Click() {
             return;
         // After the answer, the tests again under the write lock: another copy
         // may have put a user into the group meanwhile.
-        Database::Transaction tx(db);
-        if (!administratorAllowed(ctx_.st)) {
-            outcome = AdminWrite::NotAllowed;
-        } else if (usersOf(db, name) > 0) {
-            outcome = AdminWrite::Refused;
-        } else if (db.execute(QStringLiteral("DELETE FROM skupiny WHERE rowid = ? AND skupina = ? COLLATE BINARY"),
-                              {rowId, entry}) == 1) {
-            tx.commit();
-            outcome = AdminWrite::Done;
-        }
+        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+            if (usersOf(db, name) > 0) return AdminWrite::Refused;
+            return oneRow(db.execute(
+                QStringLiteral("DELETE FROM skupiny WHERE rowid = ? AND skupina = ? COLLATE BINARY"), {rowId, entry}));
+        });
     } catch (const DbError& e) {
         reportAdminFailure(ctx_.dialogs, kTitle, e.message());
         return;

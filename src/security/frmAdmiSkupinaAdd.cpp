@@ -51,15 +51,10 @@ void frmAdmiSkupinaAdd::cmdUlozit_Click() {
         }
         // The count and the insert under one write lock: no other copy can
         // add the same name between them.
-        Database::Transaction tx(db);
-        if (!administratorAllowed(ctx_.st)) {
-            outcome = AdminWrite::NotAllowed;
-        } else if (groupExists(db, name)) {
-            outcome = AdminWrite::Refused;
-        } else if (db.execute(QStringLiteral("INSERT INTO skupiny (skupina, prava) VALUES (?, ' ')"), {name}) == 1) {
-            tx.commit();
-            outcome = AdminWrite::Done;
-        }
+        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+            if (groupExists(db, name)) return AdminWrite::Refused;
+            return oneRow(db.execute(QStringLiteral("INSERT INTO skupiny (skupina, prava) VALUES (?, ' ')"), {name}));
+        });
     } catch (const DbError& e) {
         reportAdminFailure(ctx_.dialogs, kTitle, e.message());
         return;

@@ -86,14 +86,11 @@ void frmUzivatele::cmdOdebrat_Click() {
     Database& db = *ctx_.st.db;
     AdminWrite outcome = AdminWrite::NotOneRow;
     try {
-        Database::Transaction tx(db);
-        if (!administratorAllowed(ctx_.st)) {
-            outcome = AdminWrite::NotAllowed;
-        } else if (db.execute(QStringLiteral("DELETE FROM uzivatele WHERE rowid = ? AND uzivatel = ? COLLATE BINARY"),
-                              {rowId, stored}) == 1) {
-            tx.commit();
-            outcome = AdminWrite::Done;
-        }
+        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+            return oneRow(
+                db.execute(QStringLiteral("DELETE FROM uzivatele WHERE rowid = ? AND uzivatel = ? COLLATE BINARY"),
+                           {rowId, stored}));
+        });
     } catch (const DbError& e) {
         reportAdminFailure(ctx_.dialogs, kTitle, e.message());
         return;

@@ -94,16 +94,12 @@ void frmUzivateleAdd::cmdUlozit_Click() {
         // Hashing takes a while: done before the write lock is taken. An
         // emptied box stores the hash of the empty text (no password).
         const QString hash = hashPassword(trim(txtPassword.text()));
-        Database::Transaction tx(db);
-        if (!administratorAllowed(ctx_.st)) {
-            outcome = AdminWrite::NotAllowed;
-        } else if (userExists(db, login)) {
-            outcome = AdminWrite::Refused;
-        } else if (db.execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) VALUES (?, ?, ?)"),
-                              {login, hash, group}) == 1) {
-            tx.commit();
-            outcome = AdminWrite::Done;
-        }
+        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+            if (userExists(db, login)) return AdminWrite::Refused;
+            return oneRow(
+                db.execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) VALUES (?, ?, ?)"),
+                           {login, hash, group}));
+        });
     } catch (const DbError& e) {
         reportAdminFailure(ctx_.dialogs, kTitle, e.message());
         return;

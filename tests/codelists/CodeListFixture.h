@@ -7,47 +7,23 @@
 #include "codelists/CodeListEditForm.h"
 #include "codelists/CodeListForms.h"
 #include "codelists/CodeListGridForm.h"
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "schema/NewDatabaseFile.h"
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
-#include <QFile>
 
 namespace zrv::test {
 
-// One file from the creation code per test program; each test works on a copy.
-inline QString createdCodeListFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
-
-class CodeListBench {
+class CodeListBench : public LoggedInBench<> {
 public:
     CodeListBench() {
-        const QString path = dir.path(QStringLiteral("zrv.mdb"));
-        EXPECT_TRUE(QFile::copy(createdCodeListFile(), path));
-        ctx.st.db = Database::open(path, defaultDatabasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
         ctx.st.NastCis = QStringLiteral("moje");
         ctx.st.NastHod = QStringLiteral("doporučené");
         registerShellForms(ctx);
         registerCodeListForms(ctx);
     }
-
-    Database& db() { return *ctx.st.db; }
 
     // A stored item with optional audit values; returns its rowid.
     qint64 addItem(const CodeList& l, const QString& text, const QVariant& nuzivatel = QStringLiteral("tvurce"),
@@ -103,11 +79,6 @@ public:
     }
 
     bool isOpen(const CodeList& l) { return ctx.forms.isLoaded(l.editForm); }
-
-    TempDir dir;
-    MemorySettingsStore settings;
-    ScriptedDialogs dialogs;
-    Context ctx{settings, dialogs};
 
 private:
     int lastKvarel_ = 0;

@@ -3,33 +3,16 @@
 #pragma once
 
 #include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "schema/NewDatabaseFile.h"
-#include "support/TempDir.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QStringList>
 
 namespace zrv::test {
 
-inline QString createdEvaluationFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
-
 class EvaluationFile {
 public:
-    EvaluationFile() {
-        const QString path = dir.path(QStringLiteral("zrv.mdb"));
-        EXPECT_TRUE(QFile::copy(createdEvaluationFile(), path));
-        db = Database::open(path, defaultDatabasePassword());
-    }
+    EvaluationFile() : db(openCopy(dir)) {}
 
     // A kvarel with these grade texts for types 1, 2, ...; a null QVariant
     // stores Null.

@@ -3,52 +3,27 @@
 // windows registered, and helpers that put kvarely in place and read back.
 #pragma once
 
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
 #include "evaluation/HodnoceniForms.h"
 #include "evaluation/frmHodnoceni.h"
 #include "evaluation/frmHodnoceniAdd.h"
-#include "schema/NewDatabaseFile.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 
 namespace zrv::test {
 
-inline QString createdScalesFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
-
-class HodnoceniTest : public ::testing::Test {
+class HodnoceniTest : public ::testing::Test, public LoggedInBench<> {
 protected:
     HodnoceniTest() {
-        freshFile();
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
         ctx.st.NastCis = QStringLiteral("moje");
         ctx.st.NastHod = QStringLiteral("doporučené");
         registerShellForms(ctx);
         registerHodnoceniForms(ctx);
     }
 
-    Database& db() { return *ctx.st.db; }
-
     // A new copy of the created file becomes the open database.
-    void freshFile() {
-        const QString path = dir.path(QStringLiteral("zrv%1.mdb").arg(++files_));
-        EXPECT_TRUE(QFile::copy(createdScalesFile(), path));
-        ctx.st.db = Database::open(path, defaultDatabasePassword());
-    }
+    void freshFile() { ctx.st.db = openCopy(dir, QStringLiteral("zrv%1.mdb").arg(++files_)); }
 
     frmHodnoceni* open() { return dynamic_cast<frmHodnoceni*>(ctx.forms.show(frmHodnoceni::kName)); }
     bool isOpen() { return ctx.forms.isLoaded(frmHodnoceni::kName); }
@@ -102,11 +77,6 @@ protected:
         box.userEdit(text);
         box.userLostFocus();
     }
-
-    TempDir dir;
-    MemorySettingsStore settings;
-    ScriptedDialogs dialogs;
-    Context ctx{settings, dialogs};
 
 private:
     int files_ = 0;

@@ -19,8 +19,7 @@ class WindowBench : public EvaluationFile {
 public:
     WindowBench() {
         ctx.st.db = db;
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
+        logInAdministrator(ctx.st);
         ctx.st.NastCis = QStringLiteral("moje");
         ctx.st.NastHod = QStringLiteral("doporučené");
         registerShellForms(ctx);

@@ -5,34 +5,18 @@
 #pragma once
 
 #include "WorkbookReader.h"
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
 #include "export/ExportForms.h"
 #include "export/ExportProgress.h"
 #include "export/frmExportXls.h"
-#include "schema/NewDatabaseFile.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QFile>
 #include <utility>
 #include <vector>
 
 namespace zrv::test {
-
-inline QString createdExportFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
 
 using Fields = std::vector<std::pair<const char*, QVariant>>;
 
@@ -60,19 +44,12 @@ public:
     std::function<void(int)> onEvents;
 };
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public ::testing::Test, public LoggedInBench<> {
 protected:
     ExportTest() {
-        const QString path = dir.path(QStringLiteral("zrv.mdb"));
-        EXPECT_TRUE(QFile::copy(createdExportFile(), path));
-        ctx.st.db = Database::open(path, defaultDatabasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
         registerShellForms(ctx);
         registerExportForms(ctx);
     }
-
-    Database& db() { return *ctx.st.db; }
 
     void addKvarel(int id, const Fields& fields = {}) {
         QString names = QStringLiteral("id"), marks = QStringLiteral("?");
@@ -112,10 +89,7 @@ protected:
         return QDir(files.root()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
-    TempDir dir, files;
-    MemorySettingsStore settings;
-    ScriptedDialogs dialogs;
-    Context ctx{settings, dialogs};
+    TempDir files;
 };
 
 }  // namespace zrv::test

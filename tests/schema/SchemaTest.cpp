@@ -1,8 +1,8 @@
 // The layout of a new file and the rules its columns enforce.
-#include "CreatedFile.h"
 #include "common/Database.h"
 #include "schema/Schema.h"
 #include "schema/VytvorTabulky2.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
@@ -99,7 +99,7 @@ TEST(Schema, DefinitionIsTheExpectedLayout) {
 }
 
 TEST(Schema, NewFileHoldsTheTablesInOrderWithTheirColumnsAndNoIndex) {
-    auto db = openFile(createdFile());
+    auto db = openFile(createdDatabaseFile());
     const Rows made = db->query("select name from sqlite_master where type = 'table' order by rowid");
     ASSERT_EQ(made.count(), int(kLayout.size()));
     for (size_t i = 0; i < kLayout.size(); ++i) {
@@ -136,7 +136,7 @@ class SchemaRules : public ::testing::Test {
 protected:
     void SetUp() override {
         path = dir.path("copy.mdb");
-        ASSERT_TRUE(QFile::copy(createdFile(), path));
+        ASSERT_TRUE(QFile::copy(createdDatabaseFile(), path));
         db = openFile(path);
     }
     TempDir dir;

@@ -1,7 +1,7 @@
 // The rows a new file starts with, and the protection of the file.
-#include "CreatedFile.h"
 #include "common/Database.h"
 #include "schema/PasswordHash.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -9,7 +9,7 @@
 namespace zrv::test {
 namespace {
 
-std::unique_ptr<Database> openFile() { return Database::open(createdFile(), defaultDatabasePassword()); }
+std::unique_ptr<Database> openFile() { return Database::open(createdDatabaseFile(), defaultDatabasePassword()); }
 
 QStringList row(const Rows& rows, int r) {
     QStringList values;
@@ -123,7 +123,7 @@ TEST(SeedRows, UsersGroupsAndLayout) {
 }
 
 TEST(SeedRows, FileIsEncryptedWithTheDatabasePassword) {
-    QFile file(createdFile());
+    QFile file(createdDatabaseFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_GT(bytes.size(), 4096);
@@ -131,8 +131,8 @@ TEST(SeedRows, FileIsEncryptedWithTheDatabasePassword) {
         EXPECT_FALSE(bytes.contains(plain)) << plain;
     EXPECT_FALSE(bytes.contains(QStringLiteral("Závažnost").toUtf8()));
 
-    EXPECT_THROW(Database::open(createdFile(), QStringLiteral("kobrat739")), DbError);
-    EXPECT_THROW(Database::open(createdFile(), QString()), DbError);
+    EXPECT_THROW(Database::open(createdDatabaseFile(), QStringLiteral("kobrat739")), DbError);
+    EXPECT_THROW(Database::open(createdDatabaseFile(), QString()), DbError);
 }
 
 }  // namespace

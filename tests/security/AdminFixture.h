@@ -4,33 +4,16 @@
 // in place and read them back in stored order.
 #pragma once
 
-#include "common/Context.h"
-#include "common/Database.h"
 #include "common/Form.h"
-#include "common/SettingsStore.h"
-#include "schema/NewDatabaseFile.h"
 #include "schema/PasswordHash.h"
 #include "security/SecurityForms.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 #include <functional>
 
 namespace zrv::test {
-
-// One file from the creation code per test program; each bench works on a copy.
-inline QString createdAdminFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
 
 // The seed string of the group "admin" and of "users".
 inline const QString kPravaAdmin = QStringLiteral("1     111   1111111     11    111111111111                 11111");
@@ -51,14 +34,10 @@ public:
     std::function<void()> whileAsking;  // runs once, at the next message
 };
 
-class AdminBench {
+class AdminBench : public LoggedInBench<WaitingDialogs> {
 public:
     AdminBench() {
-        EXPECT_TRUE(QFile::copy(createdAdminFile(), path()));
         settings.write(keys::databaze, path());
-        ctx.st.db = Database::open(path(), defaultDatabasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
         registerShellForms(ctx);
         registerSecurityForms(ctx);
         // Any other child window, to move the activation away and back.
@@ -67,7 +46,6 @@ public:
     }
 
     QString path() const { return dir.path(QStringLiteral("zrv.mdb")); }
-    Database& db() { return *ctx.st.db; }
 
     void addUser(const QString& login, const QString& group, const QString& password = QString()) {
         db().execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) VALUES (?, ?, ?)"),
@@ -113,11 +91,6 @@ public:
         ctx.forms.show(QStringLiteral("frmJiny"));
         ctx.forms.notifyActive(form);
     }
-
-    TempDir dir;
-    MemorySettingsStore settings;
-    WaitingDialogs dialogs;
-    Context ctx{settings, dialogs};
 };
 
 }  // namespace zrv::test

@@ -3,41 +3,20 @@
 // helpers that read the tables.
 #pragma once
 
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "schema/NewDatabaseFile.h"
 #include "schema/PasswordHash.h"
 #include "settings/SettingNameDialogs.h"
 #include "settings/frmNastaveni.h"
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/CopiedDatabase.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 
 namespace zrv::test {
 
-inline QString createdSettingsFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
-
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ::testing::Test, public LoggedInBench<> {
 protected:
     SettingsTest() {
-        const QString path = dir.path(QStringLiteral("zrv.mdb"));
-        EXPECT_TRUE(QFile::copy(createdSettingsFile(), path));
-        ctx.st.db = Database::open(path, defaultDatabasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
         ctx.st.NastCis = QStringLiteral("nedefinované");
         ctx.st.NastHod = QStringLiteral("nedefinované");
         db().execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) VALUES (?, ?, 'admin')"),
@@ -47,7 +26,6 @@ protected:
         ctx.forms.show(MDIKvarely::kName);
     }
 
-    Database& db() { return *ctx.st.db; }
     MDIKvarely* mainWindow() { return ctx.forms.find<MDIKvarely>(MDIKvarely::kName); }
     QString statusText() { return mainWindow()->stbMdi.panelText(2); }
 
@@ -90,11 +68,6 @@ protected:
                          .arg(table, field),
                      {text});
     }
-
-    TempDir dir;
-    MemorySettingsStore settings;
-    ScriptedDialogs dialogs;
-    Context ctx{settings, dialogs};
 };
 
 }  // namespace zrv::test

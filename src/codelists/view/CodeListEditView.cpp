@@ -17,10 +17,6 @@ namespace zrv {
 
 namespace {
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
-}
-
 QFont boldFont(const QWidget* w, double points) {
     QFont f = w->font();
     f.setBold(true);
@@ -37,14 +33,14 @@ CodeListEditView::CodeListEditView(CodeListEditForm& form) : form_(form), text_(
 
     auto* frame = new QFrame(area);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    place(frame, 120, 120, l.frameWidth, 1335);
+    placeTwips(frame, 120, 120, l.frameWidth, 1335);
     auto* label = new QLabel(frame);
     bind(form.lblPolozka, label);
     label->setFont(boldFont(label, 8.25));
-    place(label, 360, 240, l.labelWidth, 255);
+    placeTwips(label, 360, 240, l.labelWidth, 255);
     text_->setParent(frame);
     bind(form.txtPolozka, text_);
-    place(text_, 360, 600, l.textWidth, 285);
+    placeTwips(text_, 360, 600, l.textWidth, 285);
     label->setBuddy(text_);
 
     auto* save = new QPushButton(area);
@@ -54,7 +50,7 @@ CodeListEditView::CodeListEditView(CodeListEditForm& form) : form_(form), text_(
     for (auto [button, top] : {std::pair{save, 240}, std::pair{cancel, 960}}) {
         button->setFont(boldFont(button, 9.75));
         button->setAutoDefault(false);
-        place(button, l.buttonsLeft, top, 1215, 495);
+        placeTwips(button, l.buttonsLeft, top, 1215, 495);
     }
 
     auto* status = new QStatusBar(this);

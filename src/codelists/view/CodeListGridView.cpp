@@ -14,9 +14,7 @@ namespace zrv {
 CodeListGridView::CodeListGridView(CodeListGridForm& form) : form_(form), grid_(new GridView(this)) {
     setObjectName(form.name());
     bind(form.grid, grid_);
-    QFont bold = grid_->horizontalHeader()->font();
-    bold.setBold(true);
-    grid_->horizontalHeader()->setFont(bold);
+    makeBold(grid_->horizontalHeader());
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid_->horizontalHeader()->setFixedHeight(twipsToPixels(300, grid_));
     grid_->setContextMenuPolicy(Qt::DefaultContextMenu);

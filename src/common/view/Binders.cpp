@@ -32,6 +32,31 @@ int twipsToPixels(int twips, const QWidget* widget) {
     return twips * dpi / 1440;
 }
 
+void placeTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
+}
+
+void makeBold(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+QLabel* boldLabelFor(Label& label, QWidget* parent) {
+    auto* w = new QLabel(parent);
+    bind(label, w);
+    makeBold(w);
+    return w;
+}
+
+QPushButton* boldButtonFor(Button& button, QWidget* parent) {
+    auto* w = new QPushButton(parent);
+    bind(button, w);
+    makeBold(w);
+    w->setAutoDefault(false);
+    return w;
+}
+
 namespace {
 
 // The window holding `w` (a child window of the frame, or a window of its

@@ -37,6 +37,15 @@ class GridView;
 
 // Twips (1440 to the inch) in pixels of the widget's screen.
 int twipsToPixels(int twips, const QWidget* widget);
+// Places a widget at left, top, width, height given in twips.
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+// The widget's own font, in bold.
+void makeBold(QWidget* w);
+// A new label bound to its control, in bold.
+QLabel* boldLabelFor(Label& label, QWidget* parent);
+// A new push button bound to its control, in bold; Enter elsewhere does not
+// press it.
+QPushButton* boldButtonFor(Button& button, QWidget* parent);
 
 void bind(TextBox& c, QLineEdit* w);
 // A text box of several lines; Tab moves on to the next control.

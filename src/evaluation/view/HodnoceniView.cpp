@@ -23,12 +23,6 @@ namespace {
 
 using M = HodnoceniModel;
 
-QFont boldFont(const QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    return f;
-}
-
 }  // namespace
 
 HodnoceniView::HodnoceniView(frmHodnoceni& form) : form_(form) {
@@ -47,7 +41,7 @@ HodnoceniView::HodnoceniView(frmHodnoceni& form) : form_(form) {
     for (int t = 1; t <= M::kTypes; ++t) {
         auto* frame = new QGroupBox;
         bind(*form.fraHodnoceni[t - 1], frame);
-        frame->setFont(boldFont(frame));
+        makeBold(frame);
         auto* grid = new QGridLayout(frame);
         grid->setHorizontalSpacing(12);
         auto* stupen = new QLabel(QStringLiteral("Stupeň :"));
@@ -88,7 +82,7 @@ HodnoceniView::HodnoceniView(frmHodnoceni& form) : form_(form) {
 
     auto* fraHod = new QGroupBox;
     bind(form.fraHod, fraHod);
-    fraHod->setFont(boldFont(fraHod));
+    makeBold(fraHod);
     auto* typeButtons = new QVBoxLayout(fraHod);
     for (Button* b : {&form.cmdAdd, &form.cmdRem, &form.cmdRename}) {
         auto* button = new QPushButton;
@@ -104,7 +98,7 @@ HodnoceniView::HodnoceniView(frmHodnoceni& form) : form_(form) {
     side->addWidget(fraHod);
     side->addStretch(1);
     for (QPushButton* b : {save, cancel}) {
-        b->setFont(boldFont(b));
+        makeBold(b);
         b->setAutoDefault(false);
         b->setMinimumHeight(twipsToPixels(495, b));
         side->addWidget(b);

@@ -20,9 +20,7 @@ HraniceView::HraniceView(frmHranice& form) : text_(new QLineEdit) {
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* label = new QLabel(frame);
     bind(form.lblHranice, label);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    makeBold(label);
     text_->setParent(frame);
     bind(form.txtHranice, text_);
     label->setBuddy(text_);

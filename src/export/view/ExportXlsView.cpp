@@ -92,16 +92,8 @@ ExportXlsView::ExportXlsView(frmExportXls& form, Context& ctx) {
     dataLine->addWidget(checkBox(form.chkLegislativaN, data));
     dataLine->addStretch(1);
 
-    auto* exportButton = new QPushButton(this);
-    bind(form.cmdExport, exportButton);
-    auto* storno = new QPushButton(this);
-    bind(form.cmdStorno, storno);
-    for (QPushButton* b : {exportButton, storno}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-        b->setAutoDefault(false);
-    }
+    auto* exportButton = boldButtonFor(form.cmdExport, this);
+    auto* storno = boldButtonFor(form.cmdStorno, this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(exportButton);

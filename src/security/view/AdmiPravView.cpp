@@ -50,9 +50,7 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
     groupRow->addWidget(nameLabel);
     groupRow->addWidget(name, 1);
     auto* admin = boxFor(f.chkAdministrator, this);
-    QFont bold = admin->font();
-    bold.setBold(true);
-    admin->setFont(bold);
+    makeBold(admin);
 
     auto* options = frameFor(f.fraVolby, this);
     auto* columns = new QHBoxLayout(options);
@@ -64,24 +62,24 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
         return c;
     };
     QVBoxLayout* kvarely = column();
-    kvarely->addWidget(boldLabel(f.lblKvarely, options));
+    kvarely->addWidget(boldLabelFor(f.lblKvarely, options));
     for (CheckBox* b : {&f.chkAKvarely, &f.chkADilci, &f.chkATisk})
         kvarely->addWidget(boxFor(*b, options));
     kvarely->addSpacing(twipsToPixels(120, options));
-    kvarely->addWidget(boldLabel(f.Label3, options));
+    kvarely->addWidget(boldLabelFor(f.Label3, options));
     for (CheckBox* b : {&f.chkAMPolozka, &f.chkAMHodnoceni, &f.chkAMPozadavek, &f.chkAMProgram, &f.chkAMDilci,
                         &f.chkAMPoznamky, &f.chkAMDokumenty})
         kvarely->addWidget(boxFor(*b, options));
     kvarely->addStretch(1);
 
     QVBoxLayout* hodnoceni = column();
-    hodnoceni->addWidget(boldLabel(f.Label1, options));
+    hodnoceni->addWidget(boldLabelFor(f.Label1, options));
     for (CheckBox* b : {&f.chkHPopis, &f.chkHVypocet})
         hodnoceni->addWidget(boxFor(*b, options));
     hodnoceni->addStretch(1);
 
     QVBoxLayout* ciselniky = column();
-    ciselniky->addWidget(boldLabel(f.lblCiselniky, options));
+    ciselniky->addWidget(boldLabelFor(f.lblCiselniky, options));
     const std::pair<CheckBox*, CheckBox*> pairs[] = {
         {&f.chkStrediska, &f.chkStrediskaModi}, {&f.chkCinnosti, &f.chkCinnostiModi},
         {&f.chkSlozky, &f.chkSlozkyModi},       {&f.chkMonitoring, &f.chkMonitoringModi},
@@ -95,7 +93,7 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
     ciselniky->addStretch(1);
 
     QVBoxLayout* nastaveni = column();
-    nastaveni->addWidget(boldLabel(f.Label2, options));
+    nastaveni->addWidget(boldLabelFor(f.Label2, options));
     for (CheckBox* b : {&f.chkNVlastni, &f.chkNDoporucene, &f.chkNDatabaze, &f.chkNDokumenty, &f.chkNHranice})
         nastaveni->addWidget(boxFor(*b, options));
     nastaveni->addStretch(1);

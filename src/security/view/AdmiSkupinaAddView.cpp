@@ -84,7 +84,7 @@ UzivateleAddView::UzivateleAddView(frmUzivateleAdd& form) {
     bind(form.Label3, note);
     note->setWordWrap(true);
     noteLines->addWidget(note);
-    noteLines->addWidget(boldLabel(form.Label4, notes));
+    noteLines->addWidget(boldLabelFor(form.Label4, notes));
 
     arrange(this, boxes, notes, buttonColumn(this, {&form.cmdUlozit}, &form.cmdStorno));
     setTabOrder(login, password);

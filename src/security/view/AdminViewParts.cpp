@@ -22,15 +22,6 @@ QGroupBox* frameFor(Label& caption, QWidget* parent) {
     return box;
 }
 
-QLabel* boldLabel(Label& label, QWidget* parent) {
-    auto* w = new QLabel(parent);
-    bind(label, w);
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-    return w;
-}
-
 QPushButton* buttonFor(Button& button, QWidget* parent) {
     auto* w = new QPushButton(parent);
     bind(button, w);

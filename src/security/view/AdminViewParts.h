@@ -1,5 +1,5 @@
 // Pieces shared by the views of the administration windows: a frame with a
-// caption, a bold label, a column of buttons, and the focus that the window's
+// caption, a column of buttons, and the focus that the window's
 // logic asked for before its view was shown.
 #pragma once
 
@@ -19,7 +19,6 @@ class Label;
 class Button;
 
 QGroupBox* frameFor(Label& caption, QWidget* parent);
-QLabel* boldLabel(Label& label, QWidget* parent);
 QPushButton* buttonFor(Button& button, QWidget* parent);
 // Buttons stacked from the top; the last one set apart at the bottom.
 QVBoxLayout* buttonColumn(QWidget* parent, std::initializer_list<Button*> top, Button* bottom);

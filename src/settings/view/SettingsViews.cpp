@@ -23,24 +23,10 @@ namespace zrv {
 
 namespace {
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
-}
-
-QPushButton* boldButton(Button& b, QWidget* parent) {
-    auto* w = new QPushButton(parent);
-    bind(b, w);
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-    w->setAutoDefault(false);
-    return w;
-}
-
 QCheckBox* checkBox(CheckBox& c, QWidget* parent, int left, int top) {
     auto* w = new QCheckBox(parent);
     bind(c, w);
-    place(w, left, top, 1455, 255);
+    placeTwips(w, left, top, 1455, 255);
     return w;
 }
 
@@ -55,11 +41,11 @@ public:
     NastaveniView(frmNastaveni& form, Context& ctx) {
         setObjectName(form.name());
         auto* all = frame(form.fraCiselnikyVse, QStringLiteral("Číselníky"), this);
-        place(all, 120, 120, 1935, 855);
+        placeTwips(all, 120, 120, 1935, 855);
         checkBox(form.chkCiselnikyVse, all, 360, 360);
 
         auto* lists = frame(form.fraCiselniky, QStringLiteral("Číselníky"), this);
-        place(lists, 120, 120, 1935, 2295);
+        placeTwips(lists, 120, 120, 1935, 2295);
         int top = 360;
         for (CheckBox* c : form.listBoxes()) {
             checkBox(*c, lists, 360, top);
@@ -67,20 +53,20 @@ public:
         }
 
         auto* evaluation = frame(form.fraHodnoceni, QStringLiteral("Hodnocení"), this);
-        place(evaluation, 2280, 120, 1935, 855);
+        placeTwips(evaluation, 2280, 120, 1935, 855);
         checkBox(form.chkHodnoceni, evaluation, 360, 360);
 
         auto* vymaz = new QPushButton(this);
         bind(form.cmdVymaz, vymaz);
         vymaz->setAutoDefault(false);
-        place(vymaz, 960, 2160, 2415, 375);
+        placeTwips(vymaz, 960, 2160, 2415, 375);
         // Centred where it stands, wide enough for its caption in our font.
         const int need = vymaz->sizeHint().width() + twipsToPixels(120, vymaz);
         if (need > vymaz->width())
             vymaz->setGeometry(vymaz->geometry().center().x() - need / 2, vymaz->y(), need, vymaz->height());
-        place(boldButton(form.cmdUlozit, this), 120, 2760, 1215, 495);
-        place(boldButton(form.cmdObnovit, this), 1560, 2760, 1215, 495);
-        place(boldButton(form.cmdStorno, this), 3000, 2760, 1215, 495);
+        placeTwips(boldButtonFor(form.cmdUlozit, this), 120, 2760, 1215, 495);
+        placeTwips(boldButtonFor(form.cmdObnovit, this), 1560, 2760, 1215, 495);
+        placeTwips(boldButtonFor(form.cmdStorno, this), 3000, 2760, 1215, 495);
 
         auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
         help->setContext(Qt::WidgetWithChildrenShortcut);
@@ -97,18 +83,14 @@ void nameDialog(QWidget* view, const Form& form, Control& fra, Label& lbl, Butto
     view->setObjectName(form.name());
     auto* box = new QGroupBox(view);
     bindCommon(fra, box);
-    place(box, 240, 120, 4935, 975);
-    auto* label = new QLabel(box);
-    bind(lbl, label);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    place(label, 360, 360, 1695, 255);
+    placeTwips(box, 240, 120, 4935, 975);
+    auto* label = boldLabelFor(lbl, box);
+    placeTwips(label, 360, 360, 1695, 255);
     // Our bold font is wider than the one the sizes were made for: the label
     // shows its whole text and the name control yields the room.
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     nameControl->setParent(box);
-    place(nameControl, left, 360, width, height);
+    placeTwips(nameControl, left, 360, width, height);
     const int gap = twipsToPixels(60, view);
     if (nameControl->x() < label->geometry().right() + gap) {
         const int right = nameControl->geometry().right();
@@ -121,7 +103,7 @@ void nameDialog(QWidget* view, const Form& form, Control& fra, Label& lbl, Butto
         auto* w = new QPushButton(view);
         bind(*button, w);
         w->setAutoDefault(false);
-        place(w, x, 1320, 855, 375);
+        placeTwips(w, x, 1320, 855, 375);
     }
     view->setMinimumSize(twipsToPixels(5430, view), twipsToPixels(1860, view));
 }

@@ -29,11 +29,7 @@ AboutView::AboutView(frmAbout& form) {
     title->setAlignment(Qt::AlignCenter);
     bind(form.lblTitle, title);
 
-    auto* version = new QLabel(this);
-    QFont bold = version->font();
-    bold.setBold(true);
-    version->setFont(bold);
-    bind(form.lblVersion, version);
+    auto* version = boldLabelFor(form.lblVersion, this);
 
     auto* description = new QLabel(this);
     description->setWordWrap(true);

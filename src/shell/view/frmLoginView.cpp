@@ -12,15 +12,6 @@
 
 namespace zrv {
 
-namespace {
-
-// Places a widget at left, top, width, height given in twips.
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
-}
-
-}  // namespace
-
 frmLoginView::frmLoginView(frmLogin& form) {
     setObjectName(form.name());
     auto* lblJmeno = new QLabel(this);
@@ -39,12 +30,12 @@ frmLoginView::frmLoginView(frmLogin& form) {
     lblJmeno->setBuddy(txtUserName);
     lblHeslo->setBuddy(txtPassword);
 
-    place(lblJmeno, 480, 240, 720, 255);
-    place(txtUserName, 1320, 210, 1575, 285);
-    place(lblHeslo, 480, 615, 600, 255);
-    place(txtPassword, 1320, 600, 1575, 285);
-    place(cmdOK, 480, 1200, 1140, 360);
-    place(cmdCancel, 1800, 1200, 1140, 360);
+    placeTwips(lblJmeno, 480, 240, 720, 255);
+    placeTwips(txtUserName, 1320, 210, 1575, 285);
+    placeTwips(lblHeslo, 480, 615, 600, 255);
+    placeTwips(txtPassword, 1320, 600, 1575, 285);
+    placeTwips(cmdOK, 480, 1200, 1140, 360);
+    placeTwips(cmdCancel, 1800, 1200, 1140, 360);
     setTabOrder(txtUserName, txtPassword);
     setTabOrder(txtPassword, cmdOK);
     setTabOrder(cmdOK, cmdCancel);

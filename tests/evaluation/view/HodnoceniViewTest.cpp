@@ -1,19 +1,10 @@
 // Through the real windows, offscreen: the scales window opened from the menu
 // "Hodnocení", a fourth type added through the name dialog, its coefficient,
 // abbreviation and grades typed, and the save with its recalculation.
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "common/view/FormHost.h"
-#include "common/view/QtDialogs.h"
 #include "evaluation/HodnoceniForms.h"
 #include "evaluation/frmHodnoceni.h"
 #include "evaluation/view/HodnoceniViews.h"
-#include "schema/NewDatabaseFile.h"
-#include "shell/MDIKvarely.h"
-#include "shell/Startup.h"
-#include "shell/view/ShellViews.h"
-#include "support/TempDir.h"
+#include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -30,47 +21,25 @@
 namespace zrv {
 namespace {
 
-void typeText(QWidget* w, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-class HodnoceniViewTest : public testing::Test {
+class HodnoceniViewTest : public test::ViewBench {
 protected:
     void SetUp() override {
-        const QString file = dir.path(QStringLiteral("zrv.mdb"));
-        NewDatabaseFile::create(file, settings.databasePassword());
-        ctx.st.db = Database::open(file, settings.databasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
-        dialogs.setHost(&host);
-        registerShellForms(ctx);
-        registerShellViews(host, ctx);
-        registerHodnoceniForms(ctx);
-        registerHodnoceniViews(host);
-        ctx.forms.show(MDIKvarely::kName);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        startLoggedIn([this] {
+            registerHodnoceniForms(ctx);
+            registerHodnoceniViews(host);
+        });
     }
-    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     template <typename T>
     T* widget(const char* name) {
-        QWidget* view = host.viewOf(ctx.forms.find(frmHodnoceni::kName));
-        return view ? view->findChild<T*>(QLatin1String(name)) : nullptr;
+        return widgetOf<T>(frmHodnoceni::kName, name);
     }
     // Types into a box after a click into it, as the user does.
     void typeInto(const char* name, const QString& text) {
         auto* edit = widget<QLineEdit>(name);
         ASSERT_TRUE(edit) << name;
         QTest::mouseClick(edit, Qt::LeftButton);
-        typeText(edit, text);
+        test::typeText(edit, text);
     }
-
-    test::TempDir dir;
-    MemorySettingsStore settings;
-    QtDialogs dialogs;
-    Context ctx{settings, dialogs};
-    FormHost host{ctx.forms};
 };
 
 TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
@@ -107,7 +76,7 @@ TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtHodnoceni"));
         ASSERT_TRUE(name);
         name->setFocus();
-        typeText(name, QStringLiteral("rozsah"));
+        test::typeText(name, QStringLiteral("rozsah"));
         EXPECT_EQ(name->text(), QStringLiteral("Rozsah"));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
     });

@@ -1,18 +1,9 @@
 // Through the real windows, offscreen: an algorithm composed with the
 // editor's buttons and saved, and a threshold typed and saved with Enter.
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "common/view/FormHost.h"
-#include "common/view/QtDialogs.h"
 #include "evaluation/VypocetForms.h"
 #include "evaluation/frmHranice.h"
 #include "evaluation/view/VypocetViews.h"
-#include "schema/NewDatabaseFile.h"
-#include "shell/MDIKvarely.h"
-#include "shell/Startup.h"
-#include "shell/view/ShellViews.h"
-#include "support/TempDir.h"
+#include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -27,40 +18,19 @@
 namespace zrv {
 namespace {
 
-class VypocetViewTest : public testing::Test {
+class VypocetViewTest : public test::ViewBench {
 protected:
     void SetUp() override {
-        const QString file = dir.path(QStringLiteral("zrv.mdb"));
-        NewDatabaseFile::create(file, settings.databasePassword());
-        ctx.st.db = Database::open(file, settings.databasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
-        dialogs.setHost(&host);
-        registerShellForms(ctx);
-        registerShellViews(host, ctx);
-        registerVypocetForms(ctx);
-        registerVypocetViews(host, ctx);
-        ctx.forms.show(MDIKvarely::kName);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
-    }
-    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
-    template <typename T>
-    T* widgetOf(const QString& form, const char* name) {
-        QWidget* view = host.viewOf(ctx.forms.find(form));
-        return view ? view->findChild<T*>(QLatin1String(name)) : nullptr;
+        startLoggedIn([this] {
+            registerVypocetForms(ctx);
+            registerVypocetViews(host, ctx);
+        });
     }
     void click(const QString& form, const char* name) {
         auto* b = widgetOf<QAbstractButton>(form, name);
         ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-
-    test::TempDir dir;
-    MemorySettingsStore settings;
-    QtDialogs dialogs;
-    Context ctx{settings, dialogs};
-    FormHost host{ctx.forms};
 };
 
 TEST_F(VypocetViewTest, AlgorithmComposedWithTheButtonsIsSaved) {

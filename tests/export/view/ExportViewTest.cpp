@@ -1,20 +1,11 @@
 // Through the real windows, offscreen: the export window opened from its
 // menu, two data sheets chosen, Export, the count question, the save dialog
 // and the view question answered, and the workbook found in the folder.
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "common/view/FormHost.h"
-#include "common/view/QtDialogs.h"
 #include "export/ExportForms.h"
 #include "export/WorkbookReader.h"
 #include "export/frmExportXls.h"
 #include "export/view/ExportViews.h"
-#include "schema/NewDatabaseFile.h"
-#include "shell/MDIKvarely.h"
-#include "shell/Startup.h"
-#include "shell/view/ShellViews.h"
-#include "support/TempDir.h"
+#include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -33,56 +24,24 @@
 namespace zrv {
 namespace {
 
-template <typename T>
-void whenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
+using test::whenModal;
 
-class ExportViewTest : public testing::Test {
+class ExportViewTest : public test::ViewBench {
 protected:
     void SetUp() override {
-        const QString file = dir.path(QStringLiteral("zrv.mdb"));
-        NewDatabaseFile::create(file, settings.databasePassword());
-        ctx.st.db = Database::open(file, settings.databasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
-        dialogs.setHost(&host);
-        registerShellForms(ctx);
-        registerShellViews(host, ctx);
-        registerExportForms(ctx);
-        registerExportViews(host, ctx);
-        ctx.forms.show(MDIKvarely::kName);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a modal window stayed open: " << w->metaObject()->className();
-                w->close();
-            }
+        startLoggedIn([this] {
+            registerExportForms(ctx);
+            registerExportViews(host, ctx);
         });
-        watchdog.start(60000);
+        if (HasFatalFailure()) return;
+        test::closeStuckModals(watchdog, 60000);
     }
-    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     template <typename T>
     T* widget(const char* name) {
-        QWidget* view = host.viewOf(ctx.forms.find(frmExportXls::kName));
-        return view ? view->findChild<T*>(QLatin1String(name)) : nullptr;
+        return widgetOf<T>(frmExportXls::kName, name);
     }
 
-    test::TempDir dir, out;
-    MemorySettingsStore settings;
-    QtDialogs dialogs;
-    Context ctx{settings, dialogs};
-    FormHost host{ctx.forms};
+    test::TempDir out;
     QTimer watchdog;
 };
 

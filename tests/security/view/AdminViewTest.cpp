@@ -15,7 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
 #include "shell/view/frmLoginView.h"
-#include "support/TempDir.h"
+#include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -35,25 +35,8 @@
 namespace zrv {
 namespace {
 
-void typeText(QWidget* w, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-// Runs `act` on the modal window of type T as soon as it is shown.
-template <typename T>
-void whenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
+using test::typeText;
+using test::whenModal;
 
 // Answers the next message box with `button`, keeping its text.
 void answerMessage(QString* text, QMessageBox::StandardButton button) {
@@ -75,13 +58,7 @@ protected:
         registerSecurityViews(host);
         registerLoginForms(ctx, [] { return QString(); });
         registerLoginViews(host);
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a modal window stayed open: " << w->metaObject()->className();
-                w->close();
-            }
-        });
-        watchdog.start(30000);
+        test::closeStuckModals(watchdog, 30000);
         Main(ctx);
     }
     QString file() const { return dir.path(QStringLiteral("zrv.mdb")); }

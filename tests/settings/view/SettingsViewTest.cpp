@@ -1,18 +1,9 @@
 // Through the real windows, offscreen: an own setting of the code lists and
 // the evaluation saved under a typed name, the tables changed, the setting
 // restored by picking its name, and both back with the status bar naming it.
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "common/view/FormHost.h"
-#include "common/view/QtDialogs.h"
-#include "schema/NewDatabaseFile.h"
 #include "settings/frmNastaveni.h"
 #include "settings/view/SettingsViews.h"
-#include "shell/MDIKvarely.h"
-#include "shell/Startup.h"
-#include "shell/view/ShellViews.h"
-#include "support/TempDir.h"
+#include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -30,25 +21,15 @@
 namespace zrv {
 namespace {
 
-class SettingsViewTest : public testing::Test {
+class SettingsViewTest : public test::ViewBench {
 protected:
     void SetUp() override {
-        const QString file = dir.path(QStringLiteral("zrv.mdb"));
-        NewDatabaseFile::create(file, settings.databasePassword());
-        ctx.st.db = Database::open(file, settings.databasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
         ctx.st.NastCis = ctx.st.NastHod = QStringLiteral("nedefinované");
-        dialogs.setHost(&host);
-        registerShellForms(ctx);
-        registerShellViews(host, ctx);
-        registerSettingsForms(ctx);
-        registerSettingsViews(host, ctx);
-        ctx.forms.show(MDIKvarely::kName);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        startLoggedIn([this] {
+            registerSettingsForms(ctx);
+            registerSettingsViews(host, ctx);
+        });
     }
-    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     QWidget* settingsView() { return host.viewOf(ctx.forms.find(frmNastaveni::kName)); }
 
     // Opens own settings from the menu and ticks both boxes.
@@ -75,12 +56,6 @@ protected:
             texts << l->text();
         return texts.join(u'|');
     }
-
-    test::TempDir dir;
-    MemorySettingsStore settings;
-    QtDialogs dialogs;
-    Context ctx{settings, dialogs};
-    FormHost host{ctx.forms};
 };
 
 TEST_F(SettingsViewTest, SaveChangeAndRestoreAnOwnSetting) {
