@@ -26,10 +26,6 @@ namespace zrv {
 namespace {
 
 // Positions and sizes in twips, relative to the parent widget.
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
-}
-
 QFont bold(const QWidget* w, double points = 0) {
     QFont f = w->font();
     f.setBold(true);
@@ -40,7 +36,7 @@ QFont bold(const QWidget* w, double points = 0) {
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width = 1400) {
     auto* l = new QLabel(text, parent);
     l->setFont(bold(l));
-    place(l, left, top, width, 285);
+    placeTwips(l, left, top, width, 285);
     return l;
 }
 
@@ -48,7 +44,7 @@ QLabel* boundLabel(QWidget* parent, Label& c, int left, int top, int width) {
     auto* l = new QLabel(parent);
     bind(c, l);
     l->setFont(bold(l));
-    place(l, left, top, width, 285);
+    placeTwips(l, left, top, width, 285);
     return l;
 }
 
@@ -57,14 +53,14 @@ QComboBox* combo(QWidget* parent, ComboBox& c, int left, int top, int width) {
     w->setEditable(true);
     w->setInsertPolicy(QComboBox::NoInsert);
     bind(c, w);
-    place(w, left, top, width, 315);
+    placeTwips(w, left, top, width, 315);
     return w;
 }
 
 QLineEdit* line(QWidget* parent, TextBox& c, int left, int top, int width) {
     auto* w = new QLineEdit(parent);
     bind(c, w);
-    place(w, left, top, width, 315);
+    placeTwips(w, left, top, width, 315);
     return w;
 }
 
@@ -75,14 +71,14 @@ QPlainTextEdit* area(QWidget* parent, TextBox& c, int left, int top, int width, 
     else
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bind(c, w);
-    place(w, left, top, width, height);
+    placeTwips(w, left, top, width, height);
     return w;
 }
 
 QLineEdit* dateBox(QWidget* parent, MaskedDateBox& c, int left, int top) {
     auto* w = new QLineEdit(parent);
     bind(c, w);
-    place(w, left, top, 1300, 315);
+    placeTwips(w, left, top, 1300, 315);
     return w;
 }
 
@@ -90,7 +86,7 @@ QPushButton* button(QWidget* parent, Button& c, int left, int top, int width, in
     auto* w = new QPushButton(parent);
     bind(c, w);
     w->setAutoDefault(false);
-    place(w, left, top, width, height);
+    placeTwips(w, left, top, width, height);
     return w;
 }
 
@@ -128,10 +124,10 @@ KvarelView::KvarelView(frmKvarely& form) {
     tabs->setExpanding(false);
     tabs->setUsesScrollButtons(false);
     bind(form.tbsHodnoceni, tabs);
-    place(tabs, 240, 120, 8055, 360);
+    placeTwips(tabs, 240, 120, 8055, 360);
     auto* page = new QFrame(body);
     page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    place(page, 240, 480, 8055, 4455);
+    placeTwips(page, 240, 480, 8055, 4455);
     // All seven captions fit the strip's width with our fonts.
     tabs->setStyleSheet(
         QStringLiteral("QTabBar::tab { padding: 4px 6px; } "
@@ -142,7 +138,7 @@ KvarelView::KvarelView(frmKvarely& form) {
         frames[i] = new QGroupBox(page);
         bind(*form.frames()[i], frames[i]);
         frames[i]->setFont(bold(frames[i]));
-        place(frames[i], 240, 120, 7575, 4095);
+        placeTwips(frames[i], 240, 120, 7575, 4095);
     }
 
     // 1 "Položka".
@@ -164,7 +160,7 @@ KvarelView::KvarelView(frmKvarely& form) {
          {std::pair{&form.optVazbaA, kFieldLeft}, std::pair{&form.optVazbaN, kFieldLeft + 1000}}) {
         auto* r = new QRadioButton(f);
         bind(*option, r);
-        place(r, left, 3480, 900, 285);
+        placeTwips(r, left, 3480, 900, 285);
     }
 
     // 2 "Hodnocení".
@@ -200,7 +196,7 @@ KvarelView::KvarelView(frmKvarely& form) {
     area(f, form.txtCil, kFieldLeft, 360, kFieldWidth, 800);
     QLabel* targetValue = caption(f, QStringLiteral("Cílová hodnota :"), kLabelLeft, 1280);
     targetValue->setWordWrap(true);  // two lines: the caption is wider than the label column
-    place(targetValue, kLabelLeft, 1280, 1400, 570);
+    placeTwips(targetValue, kLabelLeft, 1280, 1400, 570);
     area(f, form.txtCilovaH, kFieldLeft, 1280, kFieldWidth, 800);
     caption(f, QStringLiteral("Zdroje :"), kLabelLeft, 2200);
     combo(f, form.cmbZdroje, kFieldLeft, 2200, kFieldWidth);
@@ -216,7 +212,7 @@ KvarelView::KvarelView(frmKvarely& form) {
     auto* grid = new GridView(f);
     bind(form.grdUkoly, grid);
     grid->setBoldHeader(300);
-    place(grid, 240, 360, 7575 - 750, 4095 - 800);
+    placeTwips(grid, 240, 360, 7575 - 750, 4095 - 800);
 
     // 6 "Poznámky".
     f = frames[6];
@@ -228,7 +224,7 @@ KvarelView::KvarelView(frmKvarely& form) {
     caption(f, QStringLiteral("Dokumenty :"), kLabelLeft, 360);
     auto* list = new QListWidget(f);
     bind(form.lstDokumenty, list);
-    place(list, kLabelLeft, 700, 5300, 3100);
+    placeTwips(list, kLabelLeft, 700, 5300, 3100);
     button(f, form.cmdPridat, 5800, 700, 1400, 495);
     button(f, form.cmdOdebrat, 5800, 1300, 1400, 495);
     button(f, form.cmdZobrazit, 5800, 1900, 1400, 495);

@@ -25,29 +25,6 @@ namespace zrv {
 
 namespace {
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left, w), twipsToPixels(top, w), twipsToPixels(width, w), twipsToPixels(height, w));
-}
-
-QLabel* boldLabel(Label& c, QWidget* parent) {
-    auto* w = new QLabel(parent);
-    bind(c, w);
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-    return w;
-}
-
-QPushButton* boldButton(Button& c, QWidget* parent) {
-    auto* w = new QPushButton(parent);
-    bind(c, w);
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-    w->setAutoDefault(false);
-    return w;
-}
-
 // A label that opens something on a left click, as a link does.
 class ClickableLabel : public QObject {
 public:
@@ -72,25 +49,25 @@ public:
         setObjectName(form.name());
         auto* frame = new QGroupBox(QStringLiteral("Dílčí úkol"), this);
         bindCommon(form.fraUkol, frame);
-        place(frame, 120, 120, 5895, 2775);
+        placeTwips(frame, 120, 120, 5895, 2775);
         text_ = new QPlainTextEdit(frame);
         bind(form.txtUkol, text_);
-        place(text_, 240, 360, 5415, 1215);
-        auto* termin = boldLabel(form.lblTermin, frame);
-        place(termin, 240, 1800, 1300, 255);
+        placeTwips(text_, 240, 360, 5415, 1215);
+        auto* termin = boldLabelFor(form.lblTermin, frame);
+        placeTwips(termin, 240, 1800, 1300, 255);
         new ClickableLabel(form.lblTermin, termin);
         auto* date = new QLineEdit(frame);
         bind(form.medTermin, date);
-        place(date, 1560, 1770, 1215, 285);
+        placeTwips(date, 1560, 1770, 1215, 285);
         termin->setBuddy(date);
-        auto* zodpovida = boldLabel(form.lblZodpovida, frame);
-        place(zodpovida, 240, 2280, 1300, 255);
+        auto* zodpovida = boldLabelFor(form.lblZodpovida, frame);
+        placeTwips(zodpovida, 240, 2280, 1300, 255);
         auto* who = new QLineEdit(frame);
         bind(form.txtZodpovida, who);
-        place(who, 1560, 2250, 2775, 285);
+        placeTwips(who, 1560, 2250, 2775, 285);
         zodpovida->setBuddy(who);
-        place(boldButton(form.cmdUlozit, this), 3480, 3120, 1215, 495);
-        place(boldButton(form.cmdStorno, this), 4800, 3120, 1215, 495);
+        placeTwips(boldButtonFor(form.cmdUlozit, this), 3480, 3120, 1215, 495);
+        placeTwips(boldButtonFor(form.cmdStorno, this), 4800, 3120, 1215, 495);
         setMinimumSize(twipsToPixels(6135, this), twipsToPixels(3735, this));
         useFixedChildFrame(this, true);
     }
@@ -124,27 +101,27 @@ public:
                              {form.lblSplneno, form.txtSplneno}};
         int top = 120;
         for (const Box& b : boxes) {
-            place(boldLabel(b.label, this), 4920, top, 960, 255);
+            placeTwips(boldLabelFor(b.label, this), 4920, top, 960, 255);
             auto* edit = new QLineEdit(this);
             bind(b.text, edit);
-            place(edit, 5880, top, 3375, 285);
+            placeTwips(edit, 5880, top, 3375, 285);
             top += 360;
         }
         frame_ = new QGroupBox(this);
         bindCommon(form.fraTrideni, frame_);
-        auto* trideni = boldLabel(form.lblTrideni, frame_);
-        place(trideni, 120, 360, 1440, 255);
+        auto* trideni = boldLabelFor(form.lblTrideni, frame_);
+        placeTwips(trideni, 120, 360, 1440, 255);
         auto* combo = new QComboBox(frame_);
         bind(form.cmbTrideni, combo);
-        place(combo, 1560, 330, 1935, 315);
+        placeTwips(combo, 1560, 330, 1935, 315);
         trideni->setBuddy(combo);
         auto* up = new QRadioButton(frame_);
         bind(form.optVzestupne, up);
-        place(up, 3840, 240, 1695, 255);
+        placeTwips(up, 3840, 240, 1695, 255);
         auto* down = new QRadioButton(frame_);
         bind(form.optSestupne, down);
-        place(down, 3840, 600, 1695, 255);
-        place(boldButton(form.cmdObnovit, frame_), 5880, 360, 1095, 375);
+        placeTwips(down, 3840, 600, 1695, 255);
+        placeTwips(boldButtonFor(form.cmdObnovit, frame_), 5880, 360, 1095, 375);
         useSizableChildFrame(this);
     }
 
@@ -178,16 +155,16 @@ public:
         setObjectName(form.name());
         auto* frame = new QGroupBox(this);
         bindCommon(form.fraPridat, frame);
-        place(frame, 120, 60, 3615, 2535);
+        placeTwips(frame, 120, 60, 3615, 2535);
         auto* files = new QListWidget(frame);
         bind(form.fltPridat, files);
-        place(files, 120, 240, 3375, 2175);
+        placeTwips(files, 120, 240, 3375, 2175);
         auto* pridat = new QPushButton(this);
         bind(form.cmdPridat, pridat);
-        place(pridat, 120, 2760, 1215, 375);
+        placeTwips(pridat, 120, 2760, 1215, 375);
         auto* storno = new QPushButton(this);
         bind(form.cmdStorno, storno);
-        place(storno, 2520, 2760, 1215, 375);
+        placeTwips(storno, 2520, 2760, 1215, 375);
         for (QPushButton* b : {pridat, storno})
             b->setAutoDefault(false);
         setMinimumSize(twipsToPixels(3855, this), twipsToPixels(3255, this));
