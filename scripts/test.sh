@@ -22,13 +22,17 @@ for t in build-asan/tests/test_*; do
   (cd build-asan/tests && "./$name" >"$logs/$name.log" 2>&1) &
   jobs+=("$!:$name")
 done
+passed=0
 failed=0
 for job in "${jobs[@]}"; do
-  if ! wait "${job%%:*}"; then
+  if wait "${job%%:*}"; then
+    passed=$((passed + 1))
+  else
     echo "=== ${job#*:} failed under the sanitizers:"
     grep -vE '^\[ +(RUN|OK) \]' "$logs/${job#*:}.log" | tail -n 80
-    failed=1
+    failed=$((failed + 1))
   fi
 done
-[ "$failed" = 0 ] && echo "Sanitizer run: every test program passed with no finding."
-exit "$failed"
+# Test programs run whole under the sanitizers.
+echo "sanitizers: $passed passed, $failed failed"
+[ "$failed" = 0 ]
