@@ -1,9 +1,12 @@
 // Through the real windows, offscreen: the scales window opened from the menu
 // "Hodnocení", a fourth type added through the name dialog, its coefficient,
 // abbreviation and grades typed, and the save with its recalculation.
+#include "common/view/GridView.h"
 #include "evaluation/HodnoceniForms.h"
 #include "evaluation/frmHodnoceni.h"
 #include "evaluation/view/HodnoceniViews.h"
+#include "register/OverviewForms.h"
+#include "register/view/OverviewViews.h"
 #include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +30,8 @@ protected:
         startLoggedIn([this] {
             registerHodnoceniForms(ctx);
             registerHodnoceniViews(host);
+            registerOverviewForms(ctx);
+            registerOverviewViews(host, ctx);
         });
     }
     template <typename T>
@@ -113,6 +118,19 @@ TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
               QStringLiteral("280.0|1"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT klasifikace || '|' || status FROM kvarely WHERE id = 2")).toString(),
               QStringLiteral("0.0|0"));
+
+    // The overview shows the new type's column and the new values.
+    ctx.st.PrehledSloupce = QStringLiteral("Kvarel#2000#Rozsah#1500#Významnost#1200#");
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
+    auto* grid = widgetOf<GridView>(QStringLiteral("frmKvarelyGrid"), "grdKvar");
+    ASSERT_TRUE(grid);
+    QStringList headers, first;
+    for (int c = 1; c < grid->model()->columnCount(); ++c) {
+        headers << grid->model()->headerData(c, Qt::Horizontal).toString();
+        first << grid->model()->index(0, c).data().toString();
+    }
+    EXPECT_EQ(headers, QStringList({QStringLiteral("Kvarel"), QStringLiteral("Rozsah"), QStringLiteral("Významnost")}));
+    EXPECT_EQ(first.mid(1), QStringList({QStringLiteral("velký"), QStringLiteral("280")}));
 }
 
 }  // namespace
