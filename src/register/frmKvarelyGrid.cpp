@@ -113,25 +113,22 @@ void frmKvarelyGrid::writeHeaderBack() {
     ctx_.settings.write(keys::prehled, ctx_.st.PrehledSloupce);
 }
 
-void frmKvarelyGrid::cmdObnovit_Click() {
+void frmKvarelyGrid::keepLayoutAndSort() {
     AppState& st = ctx_.st;
     st.PrehledRadekAktivni = false;
     writeHeaderBack();
     st.PrehledTrideni = cmbTrideni.text();
     st.PrehledVzestupne = optVzestupne.value();
     st.PrehledRadekAktivni = true;
-    if (auto f = KvarelFilter::fromCaption(cmbFiltr.text(), st.Hranice)) st.PrehledFiltr = *f;
+}
+
+void frmKvarelyGrid::cmdObnovit_Click() {
+    keepLayoutAndSort();
+    if (auto f = KvarelFilter::fromCaption(cmbFiltr.text(), ctx_.st.Hranice)) ctx_.st.PrehledFiltr = *f;
     rebuild();
 }
 
-void frmKvarelyGrid::unload() {
-    AppState& st = ctx_.st;
-    st.PrehledRadekAktivni = false;
-    writeHeaderBack();
-    st.PrehledTrideni = cmbTrideni.text();
-    st.PrehledVzestupne = optVzestupne.value();
-    st.PrehledRadekAktivni = true;
-}
+void frmKvarelyGrid::unload() { keepLayoutAndSort(); }
 
 void frmKvarelyGrid::cmdVyber_Click() { ctx_.forms.showModal(QStringLiteral("frmKvarelyNast")); }
 

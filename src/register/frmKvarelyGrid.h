@@ -46,6 +46,8 @@ public:
     // PrehledSloupce from the header, stored as "prehled"; only once a
     // rebuild since loading has succeeded.
     void writeHeaderBack();
+    // The header, sort box and direction kept in their variables.
+    void keepLayoutAndSort();
 
     // Where the resize rule puts the controls for the outer size W × H
     // (twips); sizes never below 0.
