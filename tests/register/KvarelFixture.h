@@ -12,6 +12,7 @@
 #include "schema/NewDatabaseFile.h"
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
+#include "support/CopiedDatabase.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -21,16 +22,6 @@
 #include <map>
 
 namespace zrv::test {
-
-inline QString createdRegisterFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
 
 // The overview as the record window reads it: grdKvar, column 0 the number.
 class OverviewStandIn : public Form {
@@ -44,12 +35,9 @@ using Fields = std::map<QString, QVariant>;
 class KvarelTest : public ::testing::Test {
 protected:
     KvarelTest() {
-        const QString path = dir.path(QStringLiteral("zrv.mdb"));
-        EXPECT_TRUE(QFile::copy(createdRegisterFile(), path));
         Database::setReverseUnorderedSelects(true);
-        ctx.st.db = Database::open(path, defaultDatabasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
+        ctx.st.db = openCopy(dir);
+        logInAdministrator(ctx.st);
         ctx.st.KvarCombaAktivni = true;
         ctx.st.HodnComboAktivni = true;
         for (bool AppState::*flag : {&AppState::PravoModPolozka, &AppState::PravoModHodnoceni,

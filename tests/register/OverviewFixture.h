@@ -13,6 +13,7 @@
 #include "schema/NewDatabaseFile.h"
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
+#include "support/CopiedDatabase.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -21,16 +22,6 @@
 #include <QFile>
 
 namespace zrv::test {
-
-inline QString createdOverviewFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
 
 // The record window of another subsystem: keeps what it read when it loaded.
 class RecordStandIn : public Form {
@@ -58,10 +49,8 @@ struct Kvarel {
 class OverviewBench {
 public:
     explicit OverviewBench(const QString& login = QStringLiteral("Administrator")) {
-        const QString path = dir.path(QStringLiteral("zrv.mdb"));
-        EXPECT_TRUE(QFile::copy(createdOverviewFile(), path));
-        ctx.st.db = Database::open(path, defaultDatabasePassword());
-        ctx.st.Prihlasen = true;
+        ctx.st.db = openCopy(dir);
+        logInAdministrator(ctx.st);
         ctx.st.AktUzivatel = login;
         ctx.st.PrehledRadekAktivni = true;
         ctx.st.PrehledVzestupne = true;

@@ -14,6 +14,7 @@
 #include "schema/NewDatabaseFile.h"
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
+#include "support/CopiedDatabase.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -22,16 +23,6 @@
 #include <QFile>
 
 namespace zrv::test {
-
-inline QString createdTaskFile() {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString p = dir.path(QStringLiteral("vzor.mdb"));
-        NewDatabaseFile::create(p, defaultDatabasePassword());
-        return p;
-    }();
-    return path;
-}
 
 // The record window as the task window sees it: its task grid, column 3 the
 // task texts.
@@ -44,11 +35,8 @@ public:
 class TaskTest : public ::testing::Test {
 protected:
     TaskTest() {
-        const QString path = dir.path(QStringLiteral("zrv.mdb"));
-        EXPECT_TRUE(QFile::copy(createdTaskFile(), path));
-        ctx.st.db = Database::open(path, defaultDatabasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
+        ctx.st.db = openCopy(dir);
+        logInAdministrator(ctx.st);
         registerShellForms(ctx);
         registerTaskForms(ctx);
         ctx.forms.registerForm(QStringLiteral("frmKvarely"), [] { return std::make_unique<RecordWindowStandIn>(); });

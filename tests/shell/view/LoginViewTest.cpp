@@ -12,6 +12,7 @@
 #include "shell/view/ShellViews.h"
 #include "shell/view/frmLoginView.h"
 #include "support/TempDir.h"
+#include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -28,20 +29,7 @@
 namespace zrv {
 namespace {
 
-// Runs `act` on the modal window of type T as soon as it is shown.
-template <typename T>
-void whenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
+using test::whenModal;
 
 class LoginViewTest : public testing::Test {
 protected:
