@@ -15,24 +15,41 @@ cmake -S . -B build-asan -G Ninja -DZRV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-asan -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 logs="$(mktemp -d)"
-jobs=()
-for t in build-asan/tests/test_*; do
-  [ -f "$t" ] && [ -x "$t" ] || continue
-  name="$(basename "$t")"
-  (cd build-asan/tests && "./$name" >"$logs/$name.log" 2>&1) &
-  jobs+=("$!:$name")
-done
+
+# The programs run as many at a time as the machine has cores, the longest
+# first (by the times the plain run above just took), so that the run ends
+# soon without starving the widget tests of the processor.
+mapfile -t programs < <(bash scripts/longest-first.sh build build-asan/tests)
+
+# Prints what a failed program's log says of its failures first (a leak report
+# at its end must not hide them), then the log's end.
+report() {
+    echo "=== $1 failed under the sanitizers:"
+    awk '/: Failure$|runtime error:|ERROR: [A-Za-z]+Sanitizer|^\[  FAILED  \]|a modal window stayed open/ {n = 12}
+         n > 0 {print; n--}' "$logs/$1.log" | head -n 200
+    echo "--- the end of its log:"
+    grep -vE '^\[ +(RUN|OK) \]' "$logs/$1.log" | tail -n 40
+}
+
 passed=0
 failed=0
-for job in "${jobs[@]}"; do
-  if wait "${job%%:*}"; then
-    passed=$((passed + 1))
-  else
-    echo "=== ${job#*:} failed under the sanitizers:"
-    grep -vE '^\[ +(RUN|OK) \]' "$logs/${job#*:}.log" | tail -n 80
-    failed=$((failed + 1))
-  fi
+declare -A running=()
+finish_one() {
+    local pid
+    if wait -n -p pid "${!running[@]}"; then
+        passed=$((passed + 1))
+    else
+        report "${running[$pid]}"
+        failed=$((failed + 1))
+    fi
+    unset "running[$pid]"
+}
+for name in "${programs[@]}"; do
+    while [ "${#running[@]}" -ge "$(nproc)" ]; do finish_one; done
+    (cd build-asan/tests && exec "./$name" >"$logs/$name.log" 2>&1) &
+    running[$!]="$name"
 done
+while [ "${#running[@]}" -gt 0 ]; do finish_one; done
 # Test programs run whole under the sanitizers.
 echo "sanitizers: $passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <cstdio>
@@ -191,6 +192,13 @@ TEST(SeveralCopies, LoginsReadsAndSavesSucceedWhileAnotherCopyWrites) {
         seen = now;
         EXPECT_EQ(saveCodeListItem(copy.ctx, centres(), {"novy", QString(), -1, QStringLiteral("p%1").arg(i)}),
                   SaveOutcome::Saved);
+    }
+    // The writer is still at work after the copy's last read: its next row
+    // comes, however busy the machine.
+    const QDeadlineTimer patience(120000);
+    while (copy.ctx.st.db->scalar("SELECT count(*) FROM strediska WHERE nuzivatel = 'pisar'").toLongLong() <= seen) {
+        ASSERT_FALSE(patience.hasExpired()) << "the writer added no row after the last read";
+        QThread::msleep(5);
     }
     touch(stop);
     const QStringList out = finish(*writer);

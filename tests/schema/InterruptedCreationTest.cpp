@@ -33,7 +33,7 @@ ZRV_CHILD_ROLE(createSlowly) {
         paused = true;
         printf("building\n");
         fflush(stdout);
-        for (int i = 0; i < 6000 && !QFile::exists(args.at(1)); ++i)
+        for (int i = 0; i < 30000 && !QFile::exists(args.at(1)); ++i)
             QThread::msleep(10);
     });
     return 0;

@@ -41,7 +41,7 @@ std::unique_ptr<QProcess> startChild(const QString& role, const QStringList& arg
     auto child = std::make_unique<QProcess>();
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child->start(QCoreApplication::applicationFilePath(), QStringList{kChildFlag, role} + arguments);
-    EXPECT_TRUE(child->waitForStarted(30000)) << role.toStdString();
+    EXPECT_TRUE(child->waitForStarted(120000)) << role.toStdString();
     return child;
 }
 

@@ -26,10 +26,10 @@ std::unique_ptr<QProcess> startChild(const QString& role, const QStringList& arg
 // Reads the child's output until a line equal to `line`; false when the child
 // ended or the time ran out first. Lines read on the way are appended to
 // `seen` when given.
-bool waitForLine(QProcess& child, const QString& line, int timeoutMs = 30000, QStringList* seen = nullptr);
+bool waitForLine(QProcess& child, const QString& line, int timeoutMs = 120000, QStringList* seen = nullptr);
 
 // Waits for the child's end; its output lines (what waitForLine left).
-QStringList finish(QProcess& child, int timeoutMs = 60000);
+QStringList finish(QProcess& child, int timeoutMs = 120000);
 
 }  // namespace zrv::test
 

@@ -14,48 +14,15 @@
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace zrv::test {
-
-// Types Czech text key by key, as the user does.
-inline void typeText(QWidget* w, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-// Runs `act` on the modal window of type T as soon as it is shown.
-template <typename T>
-void whenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
-
-// Every `ms` a modal window still open is a failure and is closed, so that a
-// test waiting on it ends.
-inline void closeStuckModals(QTimer& watchdog, int ms) {
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "a modal window stayed open: " << w->metaObject()->className();
-            w->close();
-        }
-    });
-    watchdog.start(ms);
-}
 
 class ViewBench : public testing::Test {
 protected:
@@ -74,7 +41,7 @@ protected:
         registerWindows();
         ctx.forms.show(MDIKvarely::kName);
         mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     }
 
     QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }

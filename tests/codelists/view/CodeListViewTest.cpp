@@ -16,6 +16,7 @@
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -74,13 +75,11 @@ TEST_F(CodeListViewTest, NewCentreFromThePopupShowsInTheListAgain) {
     ASSERT_TRUE(text);
     // The offscreen platform leaves no window active after a popup.
     mainWindow()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     EXPECT_TRUE(text->hasFocus());
     typeText(text, QStringLiteral("Účtárna"));
     QTest::mouseClick(widgetOf<QPushButton>("frmStre", "cmdUlozit"), Qt::LeftButton);
-    QTest::qWait(50);
-
-    EXPECT_FALSE(ctx.forms.isLoaded(QStringLiteral("frmStre")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(QStringLiteral("frmStre")); }, test::kEventWaitMs));
     EXPECT_EQ(ctx.st.NastCis, QStringLiteral("nedefinované"));
     ASSERT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(grid->model()->index(2, 1).data().toString(), QStringLiteral("Účtárna"));

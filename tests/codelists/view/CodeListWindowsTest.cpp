@@ -70,9 +70,7 @@ TEST_F(CodeListWindowsTest, EnterSavesAndTheListUnderTheEditWindowShowsTheNewIte
     text->setFocus();
     test::typeText(text, QStringLiteral("Znečištění ovzduší"));
     QTest::keyClick(text, Qt::Key_Return);
-    QTest::qWait(20);
-
-    EXPECT_FALSE(ctx.forms.isLoaded(impacts.editForm));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(impacts.editForm); }, test::kEventWaitMs));
     EXPECT_EQ(rowsOf(impacts, QStringLiteral("Znečištění ovzduší")), 1);
     // The list it was opened over, not the first-opened list, is active and
     // has read its table anew.
@@ -85,8 +83,7 @@ TEST_F(CodeListWindowsTest, EnterSavesAndTheListUnderTheEditWindowShowsTheNewIte
     text->setFocus();
     test::typeText(text, QStringLiteral("Hluk"));
     QTest::keyClick(text, Qt::Key_Escape);
-    QTest::qWait(20);
-    EXPECT_FALSE(ctx.forms.isLoaded(impacts.editForm));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(impacts.editForm); }, test::kEventWaitMs));
     EXPECT_EQ(rowsOf(impacts, QStringLiteral("Hluk")), 0);
     EXPECT_EQ(ctx.forms.activeChild(), ctx.forms.find(impacts.listForm));
 }
@@ -102,7 +99,12 @@ TEST_F(CodeListWindowsTest, StatusBarShowsTheWholeAuditTexts) {
     openEdit(centres, "upravit");
     QMdiSubWindow* edit = sub(centres.editForm);
     ASSERT_TRUE(edit);
-    QTest::qWait(20);
+    // The status bar lays its panels out after the window shows.
+    test::waitUntil(
+        [edit] {
+            auto* last = edit->findChild<QLabel*>(QStringLiteral("stbStre_panel2"));
+            return last && last->width() >= last->fontMetrics().horizontalAdvance(last->text());
+        });
     const QStringList expected{QStringLiteral("Založil:   administrator  14.12.2026"),
                                QStringLiteral("Poslední úprava:   administrator  15.12.2026")};
     for (int panel = 1; panel <= 2; ++panel) {

@@ -4,6 +4,7 @@
 #include "common/Form.h"
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -128,10 +129,15 @@ TEST(BindersTest, AShownWindowGrowsWhenItsStatusPanelsNeedMoreRoom) {
     window->resize(twipsToPixels(3200, window), 80);
     area.show();
     stb.setPanelText(2, QStringLiteral("Poslední úprava:   administrator  15.12.2026"));
-    QTest::qWait(20);
     auto* panel = qsb->findChild<QLabel*>(QStringLiteral("stbTest_panel2"));
-    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
-    EXPECT_TRUE(window->rect().contains(QRect(panel->mapTo(window, QPoint(0, 0)), panel->size())));
+    ASSERT_TRUE(panel);
+    const auto panelWhole = [panel] { return panel->width() >= panel->fontMetrics().horizontalAdvance(panel->text()); };
+    const auto panelInside = [panel, window] {
+        return window->rect().contains(QRect(panel->mapTo(window, QPoint(0, 0)), panel->size()));
+    };
+    test::waitUntil([&] { return panelWhole() && panelInside(); });
+    EXPECT_TRUE(panelWhole());
+    EXPECT_TRUE(panelInside());
 }
 
 TEST(BindersTest, PasswordBoxShowsEveryCharacterAsAStar) {

@@ -8,6 +8,7 @@
 #include "common/view/FormHost.h"
 #include "common/view/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -101,7 +102,7 @@ protected:
         }
         registry.show(QStringLiteral("Hlavni"));
         frame()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame(), test::kEventWaitMs));
     }
     TestFrame* frame() { return static_cast<TestFrame*>(host.windowOf(registry.find(QStringLiteral("Hlavni")))); }
     QMdiArea* area() { return frame()->mdiArea(); }
@@ -115,11 +116,12 @@ protected:
     }
     TestWindow* window(const char* name) { return registry.find<TestWindow>(QLatin1String(name)); }
 
+    // The windows write into these until the host has deleted them.
+    std::map<QString, std::function<void(TestWindow&)>> setUp;
+    QStringList log;
     test::ScriptedDialogs dialogs;
     FormRegistry registry{dialogs};
     FormHost host{registry};
-    std::map<QString, std::function<void(TestWindow&)>> setUp;
-    QStringList log;
 };
 
 TEST_F(FormHostTest, ChildrenWithoutAPlaceOpenWhollyInsideCascadingAndTheAreaScrollsToOthers) {
@@ -150,18 +152,16 @@ TEST_F(FormHostTest, ChildrenWithoutAPlaceOpenWhollyInsideCascadingAndTheAreaScr
     QMdiSubWindow* far = sub("Pevne");
     EXPECT_EQ(far->pos(), QPoint(twipsToPixels(15000, far), twipsToPixels(300, far)));
     EXPECT_FALSE(room.contains(far->geometry()));
-    QTest::qWait(20);
     QScrollBar* across = area()->horizontalScrollBar();
-    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([across] { return across->isVisible(); }, test::kEventWaitMs));
     across->setValue(across->maximum());
     EXPECT_TRUE(area()->viewport()->rect().contains(far->geometry()));
 
     // A child moved out by the user can be scrolled back to as well.
     across->setValue(0);
     sub("Okno1")->move(0, room.height() + 100);
-    QTest::qWait(20);
     QScrollBar* down = area()->verticalScrollBar();
-    ASSERT_TRUE(down->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([down] { return down->isVisible(); }, test::kEventWaitMs));
     down->setValue(down->maximum());
     EXPECT_TRUE(area()->viewport()->rect().intersects(sub("Okno1")->geometry()));
 }
@@ -228,19 +228,17 @@ TEST_F(FormHostTest, CtrlF4ClosesTheActiveChildByItsOwnRulesAndTheOneBeforeItBec
 }
 
 TEST(FormHostModalTest, EscDoesNotCloseAModalWindowWithoutACancelButton) {
+    QStringList log;
     QtDialogs dialogs;
     FormRegistry registry{dialogs};
     FormHost host{registry};
     dialogs.setHost(&host);
-    QStringList log;
     registry.registerForm(QStringLiteral("Nazev"), [&] {
         return std::make_unique<TestWindow>(QStringLiteral("Nazev"), Form::Kind::TopLevel, dialogs, log);
     });
     host.registerView(QStringLiteral("Nazev"), makeView);
     bool stayedOpen = false;
-    QTimer::singleShot(50, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog);
+    test::whenModal<QWidget>([&](QWidget* dialog) {
         QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("txtNazev")), Qt::Key_Escape);
         QTest::qWait(20);
         stayedOpen = dialog->isVisible();

@@ -100,8 +100,7 @@ TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
     EXPECT_EQ(widget<QLineEdit>("txtPopis37")->cursorPosition(), 3);
 
     QTest::mouseClick(widget<QPushButton>("cmdUlozit"), Qt::LeftButton);
-    QTest::qWait(20);
-    EXPECT_FALSE(ctx.forms.isLoaded(frmHodnoceni::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmHodnoceni::kName); }, test::kEventWaitMs));
     EXPECT_EQ(ctx.st.NastHod, QStringLiteral("nedefinované"));
 
     // The fourth type names the overview's fourth type column.

@@ -34,7 +34,7 @@ protected:
             registerExportViews(host, ctx);
         });
         if (HasFatalFailure()) return;
-        test::closeStuckModals(watchdog, 60000);
+        test::closeStuckModals(watchdog, test::kEventWaitMs);
     }
     template <typename T>
     T* widget(const char* name) {

@@ -22,6 +22,7 @@
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -71,7 +72,7 @@ protected:
         UplatniPrava(ctx);
         mainWindow()->resize(1280, 900);
         mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     }
     QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     template <typename T>
@@ -94,7 +95,7 @@ protected:
         QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(action).center());
         // The offscreen platform leaves no window active after a popup.
         mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     }
     // Picks the entry with the keyboard, as a list choice.
     void pickWithKeys(const char* combo, const QString& text) {
@@ -156,8 +157,7 @@ TEST_F(KvarelViewTest, NewKvarelFromThePopupIsSavedEditedAndDeleted) {
     }
 
     QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdUlozit"), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_FALSE(ctx.forms.isLoaded(frmKvarely::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmKvarely::kName); }, test::kEventWaitMs));
     EXPECT_EQ(ctx.st.db->scalar(QStringLiteral("SELECT klasifikace FROM kvarely WHERE id = 1")).toDouble(), 240.0);
     // The overview, active again, shows the new kvarel.
     GridView* grid = overviewGrid();
@@ -177,8 +177,7 @@ TEST_F(KvarelViewTest, NewKvarelFromThePopupIsSavedEditedAndDeleted) {
     notes->setFocus();
     typeText(notes, QStringLiteral("Kontrola čtvrtletně"));
     QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdUlozit"), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_FALSE(ctx.forms.isLoaded(frmKvarely::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmKvarely::kName); }, test::kEventWaitMs));
     EXPECT_EQ(ctx.st.db->scalar(QStringLiteral("SELECT poznamky FROM kvarely WHERE id = 1")).toString(),
               QStringLiteral("Kontrola čtvrtletně"));
 
@@ -190,22 +189,14 @@ TEST_F(KvarelViewTest, NewKvarelFromThePopupIsSavedEditedAndDeleted) {
     EXPECT_TRUE(widgetOf<QPlainTextEdit>(frmKvarely::kName, "txtKvarel")->isReadOnly());
     shot(QStringLiteral("kvarel-vymazat"));
     QTest::mouseClick(confirm, Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_FALSE(ctx.forms.isLoaded(frmKvarely::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmKvarely::kName); }, test::kEventWaitMs));
     EXPECT_EQ(ctx.st.db->scalar(QStringLiteral("SELECT count(*) FROM kvarely")).toInt(), 0);
     EXPECT_EQ(overviewGrid()->model()->rowCount(), 0);
 }
 
 TEST_F(KvarelViewTest, RegulationEntriesAndATaskAreSavedAndComeBack) {
     QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            ADD_FAILURE() << "a modal window stayed open: " << (box ? box->text().toStdString() : "");
-            w->close();
-        }
-    });
-    watchdog.start(3000);
+    test::closeStuckModals(watchdog, test::kEventWaitMs);
     Database& db = *ctx.st.db;
     for (const char* p : {"Zákon o odpadech", "Vodní zákon"})
         db.execute(QStringLiteral("INSERT INTO predpisy (predpis) VALUES (?)"), {QString::fromUtf8(p)});
@@ -240,23 +231,21 @@ TEST_F(KvarelViewTest, RegulationEntriesAndATaskAreSavedAndComeBack) {
     ASSERT_TRUE(novy);
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(novy).center());
     mainWindow()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     ASSERT_TRUE(ctx.forms.isLoaded(frmUkoly::kName));
     auto* date = widgetOf<QLineEdit>(frmUkoly::kName, "medTermin");
     date->setFocus();
-    QTest::qWait(20);  // the caret goes to the first place
+    test::waitUntil([date] { return date->cursorPosition() == 0; });  // the caret goes to the first place
     typeText(date, QStringLiteral("15072030"));
     EXPECT_EQ(date->text(), QStringLiteral("15.07.2030"));
     auto* text = widgetOf<QPlainTextEdit>(frmUkoly::kName, "txtUkol");
     text->setFocus();
     typeText(text, QStringLiteral("Výměna těsnění"));
     QTest::mouseClick(widgetOf<QPushButton>(frmUkoly::kName, "cmdUlozit"), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_FALSE(ctx.forms.isLoaded(frmUkoly::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmUkoly::kName); }, test::kEventWaitMs));
 
     QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdUlozit"), Qt::LeftButton);
-    QTest::qWait(50);
-    ASSERT_FALSE(ctx.forms.isLoaded(frmKvarely::kName));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmKvarely::kName); }, test::kEventWaitMs));
 
     // Opened again, both entries and the task are there.
     choose("mnuKvarGrdUpravit");

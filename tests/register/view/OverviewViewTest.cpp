@@ -15,6 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -36,29 +37,7 @@
 namespace zrv {
 namespace {
 
-void typeText(QWidget* w, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-// Runs `script` in the next modal dialog once it is shown.
-void inNextModal(std::function<void(QDialog*)> script) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, script] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        // The dialog's own activation fills its lists.
-        if (!dialog->isActiveWindow()) {
-            dialog->activateWindow();
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        script(dialog);
-    });
-    timer->start();
-}
+using test::typeText;
 
 QPushButton* button(QWidget* in, const QString& caption) {
     for (auto* b : in->findChildren<QPushButton*>())
@@ -90,7 +69,7 @@ protected:
         ctx.forms.show(MDIKvarely::kName);
         mainWindow()->resize(1200, 800);
         mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     }
     QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     QWidget* overviewView() { return host.viewOf(ctx.forms.find(frmKvarelyGrid::kName)); }
@@ -165,7 +144,7 @@ TEST_F(OverviewViewTest, SortChooseFieldsSaveAndRestoreALayout) {
     EXPECT_EQ(ctx.forms.find<frmKvarelyGrid>(frmKvarelyGrid::kName)->cmbTrideni.text(), "");
 
     // The column chooser: "Kvarel", then the first evaluation type.
-    inNextModal([this](QDialog* d) {
+    test::whenModal<QDialog>([this](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Kvarely - přehled - nastavení");
         auto* from = d->findChild<QListWidget*>(QStringLiteral("lstOd"));
         auto* tam = button(d, QStringLiteral(">"));
@@ -190,7 +169,7 @@ TEST_F(OverviewViewTest, SortChooseFieldsSaveAndRestoreALayout) {
     grid->horizontalHeader()->resizeSection(1, 300);
     const int dragged = ctx.forms.find<frmKvarelyGrid>(frmKvarelyGrid::kName)->grdKvar.colWidth(1);
     EXPECT_EQ(dragged, 300 * 1440 / grid->logicalDpiX());
-    inNextModal([this](QDialog* d) {
+    test::whenModal<QDialog>([this](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Nastavení zobrazení");
         auto* name = d->findChild<QComboBox*>(QStringLiteral("cmbNastaveni"));
         ASSERT_TRUE(name);
@@ -208,7 +187,7 @@ TEST_F(OverviewViewTest, SortChooseFieldsSaveAndRestoreALayout) {
 
     // Restore "default", then "moje" again.
     for (const char* layout : {"default", "moje"}) {
-        inNextModal([layout](QDialog* d) {
+        test::whenModal<QDialog>([layout](QDialog* d) {
             auto* name = d->findChild<QComboBox*>(QStringLiteral("cmbNastaveni"));
             const int i = name->findText(QString::fromUtf8(layout));
             ASSERT_GE(i, 0);

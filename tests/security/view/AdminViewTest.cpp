@@ -58,7 +58,7 @@ protected:
         registerSecurityViews(host);
         registerLoginForms(ctx, [] { return QString(); });
         registerLoginViews(host);
-        test::closeStuckModals(watchdog, 30000);
+        test::closeStuckModals(watchdog, test::kEventWaitMs);
         Main(ctx);
     }
     QString file() const { return dir.path(QStringLiteral("zrv.mdb")); }
@@ -77,7 +77,7 @@ protected:
     // The offscreen platform leaves no window active after a modal one.
     void activateMain() {
         mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     }
     void logIn(const QString& login, const QString& password) {
         whenModal<QDialog>([login, password](QDialog* dialog) {
@@ -124,7 +124,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     click("frmAdmiSkupina", "cmdPridat");
     auto* name = widget<QLineEdit>("frmAdmiSkupinaAdd", "txtSkupina");
     ASSERT_TRUE(name);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, test::kEventWaitMs));
     typeText(name, QStringLiteral("Sklad č. 2"));
     shoot("frmAdmiSkupinaAdd");
     QString question;
@@ -159,7 +159,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     EXPECT_EQ(password->text(), QStringLiteral("kolibrik"));
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), '*');
-    EXPECT_TRUE(QTest::qWaitFor([&] { return login->hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login->hasFocus(); }, test::kEventWaitMs));
     typeText(login, QStringLiteral("skladník"));
     password->selectAll();
     typeText(password, QStringLiteral("pes12"));
@@ -177,7 +177,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     // Active again, the users window lists the new user.
     auto* list = widget<QListWidget>("frmUzivatele", "lstUsers");
     ASSERT_TRUE(list);
-    EXPECT_TRUE(QTest::qWaitFor([list] { return list->count() == 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->count() == 3; }, test::kEventWaitMs));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("skladník (Sklad č. 2)"));
     shoot("frmUzivatele");
     click("frmUzivatele", "cmdStorno");
@@ -195,7 +195,7 @@ TEST_F(AdminViewTest, AGroupWithRightsAUserInItTheirMenusAndAPasswordChange) {
     auto* fresh = widget<QLineEdit>("frmChPassw", "txtNewPassw");
     auto* confirm = widget<QLineEdit>("frmChPassw", "txtNewPasswC");
     ASSERT_TRUE(old && fresh && confirm);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return old->hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return old->hasFocus(); }, test::kEventWaitMs));
     typeText(old, QStringLiteral("pes12"));
     typeText(fresh, QStringLiteral("kočka"));
     typeText(confirm, QStringLiteral("kočka"));

@@ -44,11 +44,7 @@ protected:
     }
     // Acts in the modal dialog as soon as it shows.
     void inModal(std::function<void(QWidget*)> act) {
-        QTimer::singleShot(100, [act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_TRUE(modal);
-            act(modal);
-        });
+        test::whenModal<QWidget>(act);
     }
     QString statusText() {
         QStringList texts;
@@ -71,8 +67,7 @@ TEST_F(SettingsViewTest, SaveChangeAndRestoreAnOwnSetting) {
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
     QTest::mouseClick(settingsView()->findChild<QPushButton*>(QStringLiteral("cmdUlozit")), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_FALSE(ctx.forms.isLoaded(frmNastaveni::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmNastaveni::kName); }, test::kEventWaitMs));
     EXPECT_EQ(ctx.st.NastCis, QStringLiteral("Jaro"));
 
     db.execute(QStringLiteral("DELETE FROM strediska"));
@@ -89,9 +84,7 @@ TEST_F(SettingsViewTest, SaveChangeAndRestoreAnOwnSetting) {
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
     QTest::mouseClick(settingsView()->findChild<QPushButton*>(QStringLiteral("cmdObnovit")), Qt::LeftButton);
-    QTest::qWait(50);
-
-    EXPECT_FALSE(ctx.forms.isLoaded(frmNastaveni::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmNastaveni::kName); }, test::kEventWaitMs));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT stredisko FROM strediska")).toString(), QStringLiteral("Lisovna"));
     EXPECT_NE(db.scalar(QStringLiteral("SELECT popis FROM hodnoceni WHERE cr = 1")).toString(),
               QStringLiteral("změněno"));

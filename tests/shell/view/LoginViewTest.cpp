@@ -40,13 +40,7 @@ protected:
         registerLoginForms(ctx, [] { return QStringLiteral("eva"); });
         registerLoginViews(host);
         // A window left open by a failed step would block the test for good.
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a modal window stayed open: " << w->metaObject()->className();
-                w->close();
-            }
-        });
-        watchdog.start(30000);
+        test::closeStuckModals(watchdog, test::kEventWaitMs);
     }
     QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     QAction* action(const char* name) { return mainWindow()->findChild<QAction*>(QLatin1String(name)); }
@@ -97,9 +91,7 @@ TEST_F(LoginViewTest, ChooseTheNewFileLogInAndSeeTheFullMenus) {
         auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
         ASSERT_TRUE(name && password);
         proposed = name->text();
-        // The focus arrives with the window's activation, which a slow run
-        // (the sanitizer build) may deliver a little after the showing.
-        passwordFocused = QTest::qWaitFor([password] { return password->hasFocus(); }, 2000);
+        passwordFocused = QTest::qWaitFor([password] { return password->hasFocus(); }, test::kEventWaitMs);
         EXPECT_EQ(QLineEdit::Password, password->echoMode());
         EXPECT_EQ(QStringLiteral("Přihlášení do Kvarelů"), dialog->windowTitle());
         name->selectAll();

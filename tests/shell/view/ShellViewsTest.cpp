@@ -14,6 +14,7 @@
 #include "shell/view/ShellViews.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -97,7 +98,7 @@ TEST_F(ShellViewsTest, DocumentsWindowKeepsItsSizeAndItsFolderListShowsSeveralRo
     ctx.forms.show(frmNastDoc::kName);
     QWidget* window = host.windowOf(ctx.forms.find(frmNastDoc::kName));
     ASSERT_TRUE(window);
-    QTest::qWait(20);
+    test::waitUntil([window] { return window->width() == twipsToPixels(3930, window); });
     EXPECT_EQ(window->width(), twipsToPixels(3930, window));
     EXPECT_EQ(window->height(), twipsToPixels(3825, window));
     auto* folders = widget<QListWidget>(frmNastDoc::kName, "dirDoc");
