@@ -25,8 +25,15 @@ const QString kUpravit = QStringLiteral("upravit");
 const QString kVymazat = QStringLiteral("vymazat");
 constexpr int kMaxKvarelId = 32767;
 
-// Rights positions of the kvarel's parts.
-enum RightPos { Polozka = 13, Hodnoceni = 14, Pozadavek = 15, Program = 16, Poznamky = 18, Dokumenty = 19 };
+// The rights of the kvarel's parts, by the tab each governs.
+enum RightPos {
+    Polozka = position(Right::ModifyItem),
+    Hodnoceni = position(Right::ModifyEvaluation),
+    Pozadavek = position(Right::ModifyRegulationEntries),
+    Program = position(Right::ModifyProgramme),
+    Poznamky = position(Right::ModifyNotes),
+    Dokumenty = position(Right::ModifyDocuments),
+};
 
 // A statement that had to change exactly one row did not.
 struct RowNotChanged {
@@ -126,7 +133,7 @@ public:
 
 private:
     bool allowed(int p) {
-        if (!rights_[p - Polozka]) rights_[p - Polozka] = hasRight(ctx_.st, p);
+        if (!rights_[p - Polozka]) rights_[p - Polozka] = hasRight(ctx_.st, Right(p));
         return *rights_[p - Polozka];
     }
 
@@ -411,7 +418,7 @@ private:
         } catch (const RowNotChanged& e) {
             showRowFailure(dlg_, e.errorCode);
         } catch (const DbError& e) {
-            showRowFailure(dlg_, e.code());
+            showEngineFailure(dlg_, e);
         }
         return KvarelSaveOutcome::KeptOpen;
     }
@@ -479,7 +486,7 @@ KvarelSaveOutcome saveKvarel(frmKvarely& window) {
     try {
         return Save(window).run();
     } catch (const DbError& e) {
-        showRowFailure(ctx.dialogs, e.code());
+        showEngineFailure(ctx.dialogs, e);
     } catch (const ScalesError& e) {
         ctx.dialogs.message({QStringLiteral("Významnost nelze vypočítat, kvarel nebyl uložen: ") + e.message(),
                              QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
