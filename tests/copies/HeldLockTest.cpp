@@ -16,14 +16,18 @@
 #include "evaluation/frmHodnoceniV.h"
 #include "evaluation/frmHranice.h"
 #include "register/KvarelForms.h"
+#include "register/OverviewForms.h"
 #include "register/TaskForms.h"
 #include "register/frmKvarely.h"
 #include "register/frmKvarelyNastUloz.h"
 #include "register/frmUkoly.h"
 #include "security/SecurityForms.h"
+#include "security/frmAdmiPrav.h"
 #include "security/frmAdmiSkupina.h"
+#include "security/frmAdmiSkupinaAdd.h"
 #include "security/frmChPassw.h"
 #include "security/frmUzivatele.h"
+#include "security/frmUzivateleAdd.h"
 #include "settings/SettingNameDialogs.h"
 #include "settings/frmNastaveni.h"
 #include "shell/MDIKvarely.h"
@@ -80,6 +84,7 @@ public:
         registerCodeListForms(ctx);
         registerKvarelForms(ctx);
         registerTaskForms(ctx);
+        registerOverviewForms(ctx);
         ctx.forms.registerForm(QStringLiteral("frmKvarelyGrid"), [] { return std::make_unique<OverviewStandIn>(); });
         ctx.forms.show(MDIKvarely::kName);
         db().execute(QStringLiteral(
@@ -243,6 +248,31 @@ std::vector<SavingCommand> savingCommands() {
              return frmUkoly::kName;
          },
          [](Program& p) { p.ctx.forms.find<frmUkoly>(frmUkoly::kName)->cmdUlozit.userClick(); }},
+        {"add group", all,
+         [](Program& p) {
+             p.show<frmAdmiSkupinaAdd>(frmAdmiSkupinaAdd::kName)->txtSkupina.userEdit(QStringLiteral("Sklad"));
+             return frmAdmiSkupinaAdd::kName;
+         },
+         [](Program& p) { p.ctx.forms.find<frmAdmiSkupinaAdd>(frmAdmiSkupinaAdd::kName)->cmdUlozit.userClick(); }},
+        {"add user", all,
+         [](Program& p) {
+             auto* add = p.show<frmUzivateleAdd>(frmUzivateleAdd::kName);
+             add->txtLogin.userEdit(QStringLiteral("eva"));
+             add->txtPassword.userEdit(QStringLiteral("heslo"));
+             add->cboSkupina.userPick(int(add->cboSkupina.items().indexOf(QStringLiteral("users"))));
+             return frmUzivateleAdd::kName;
+         },
+         [](Program& p) { p.ctx.forms.find<frmUzivateleAdd>(frmUzivateleAdd::kName)->cmdUlozit.userClick(); }},
+        {"rights editor", all,
+         [](Program& p) {
+             auto* groups = p.show<frmAdmiSkupina>(frmAdmiSkupina::kName);
+             groups->lstSkupiny.userPick(int(groups->lstSkupiny.items().indexOf(QStringLiteral("users"))));
+             // As "Práva" opens it, without waiting in its modal loop.
+             p.ctx.st.NovaSkupina = false;
+             p.show<frmAdmiPrav>(frmAdmiPrav::kName)->chkHPopis.userClick();
+             return frmAdmiPrav::kName;
+         },
+         [](Program& p) { p.ctx.forms.find<frmAdmiPrav>(frmAdmiPrav::kName)->cmdOk.userClick(); }},
         {"password change", all,
          [](Program& p) {
              auto* f = p.show<frmChPassw>(frmChPassw::kName);
@@ -255,6 +285,7 @@ std::vector<SavingCommand> savingCommands() {
         {"named layout", all,
          [](Program& p) {
              auto* f = p.show<frmKvarelyNastUloz>(frmKvarelyNastUloz::kName);
+             if (!f) return QString();
              f->cmbNastaveni.userEdit(QStringLiteral("Moje sloupce"));
              return frmKvarelyNastUloz::kName;
          },

@@ -67,13 +67,13 @@ TEST_F(SettingsTest, ANameTakenByAnotherCopyMeanwhileIsRefusedAfterTheLockIsGive
         d.cmdOK.userClick();
         writeSetting(db(), kOwnKind, QStringLiteral("jaro"), {{}, true});
     });
-    const int before = count(QStringLiteral("SELECT count(*) FROM nastavenih"));
     // Scripted dialogs fail a message asked inside a transaction.
     dialogs.expectMessage(QStringLiteral("Jméno nastavení již existuje !!!"));
     w->cmdUlozit.userClick();
     EXPECT_TRUE(dialogs.done());
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM nastavenih")), before);
+    // Only the other copy's scales are stored under the name.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM nastavenih WHERE nazev = 'Jaro'")), 70);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(ctx.st.NastHod, QStringLiteral("nedefinované"));
 }
