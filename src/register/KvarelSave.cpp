@@ -319,8 +319,10 @@ private:
         return KvarelSaveOutcome::KeptOpen;
     }
 
-    bool registerFull(const QVariant& max) {
+    // Ends the write transaction before it tells the user.
+    bool registerFull(const QVariant& max, Database::Transaction& tx) {
         if (max.isNull() || max.toInt() < kMaxKvarelId) return false;
+        tx.rollback();
         dlg_.message({QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"),
                       QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
         return true;
@@ -356,13 +358,16 @@ private:
             Database::Transaction tx(db_);
             // The questions were asked without a lock; the test that guards
             // the write runs again now that the write lock is held.
-            if (testDuplicate && isDuplicate(values_)) return refuseDuplicate();
+            if (testDuplicate && isDuplicate(values_)) {
+                tx.rollback();  // no lock while the message waits
+                return refuseDuplicate();
+            }
             const QString user = trim(ctx_.st.AktUzivatel);
             const QDate today = QDate::currentDate();
             int number = loaded_.id;
             if (action_ == kNovy) {
                 const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-                if (registerFull(max)) return KvarelSaveOutcome::KeptOpen;
+                if (registerFull(max, tx)) return KvarelSaveOutcome::KeptOpen;
                 number = max.isNull() ? 1 : max.toInt() + 1;
                 if (trim(w_.txtKlasifikace.text()).isEmpty()) {
                     w_.txtKlasifikace.setText(QStringLiteral("0"));
@@ -393,7 +398,7 @@ private:
             }
             if (copy) {
                 const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-                if (registerFull(max)) return KvarelSaveOutcome::KeptOpen;
+                if (registerFull(max, tx)) return KvarelSaveOutcome::KeptOpen;
                 const QString empty = QStringLiteral("");
                 std::vector<std::pair<QString, QVariant>> cols = {{"id", max.toInt() + 1},
                                                                   {"stredisko", trim(values_.stredisko)},
