@@ -45,8 +45,8 @@ const CodeList kLists[] = {
      "Toto středisko je již použito. Změna střediska bude provedena i v odpovídajících kvarelech. "
      "Má být změna provedena?",
      "Středisko",
-     31,
-     32},
+     Right::ViewCentres,
+     Right::ModifyCentres},
     {"frmCinnGrid",
      "Činnosti - přehled",
      "grdCinn",
@@ -85,8 +85,8 @@ const CodeList kLists[] = {
      "Tato činnost je již použita. Změna činnosti bude provedena i v odpovídajících kvarelech. "
      "Má být změna provedena?",
      "Činnost",
-     33,
-     34},
+     Right::ViewActivities,
+     Right::ModifyActivities},
     {"frmSlozkyGrid",
      "Složky - přehled",
      "grdSlozky",
@@ -125,8 +125,8 @@ const CodeList kLists[] = {
      "Tato složka je již použita. Změna složky bude provedena i v odpovídajících kvarelech. "
      "Má být změna provedena?",
      "Složka",
-     35,
-     36},
+     Right::ViewComponents,
+     Right::ModifyComponents},
     {"frmMoniGrid",
      "Monitoring - přehled",
      "grdMoni",
@@ -165,8 +165,8 @@ const CodeList kLists[] = {
      "Tento monitoring je již použit. Změna monitoringu bude provedena i v odpovídajících kvarelech. "
      "Má být změna provedena?",
      "Monitoring",
-     37,
-     38},
+     Right::ViewMonitoring,
+     Right::ModifyMonitoring},
     {"frmPredpisyGrid",
      "Předpisy - přehled",
      "grdPred",
@@ -205,8 +205,8 @@ const CodeList kLists[] = {
      "Tento předpis je již použit. Změna předpisu bude provedena i v odpovídajících kvarelech. "
      "Má být změna provedena?",
      "Předpis",
-     39,
-     40},
+     Right::ViewRegulations,
+     Right::ModifyRegulations},
     {"frmZdrojeGrid",
      "Zdroje - přehled",
      "grdZdroj",
@@ -245,8 +245,8 @@ const CodeList kLists[] = {
      "Tento zdroj je již použit. Změna zdroje bude provedena i v odpovídajících kvarelech. "
      "Má být změna provedena?",
      "Zdroj",
-     41,
-     42},
+     Right::ViewSources,
+     Right::ModifySources},
     {"frmDopadyGrid",
      "Dopady - přehled",
      "grdDopad",
@@ -285,8 +285,8 @@ const CodeList kLists[] = {
      "Tento dopad je již použit. Změna dopady bude provedena i v odpovídajících kvarelech. "
      "Má být změna provedena?",
      "dopad",
-     43,
-     44},
+     Right::ViewImpacts,
+     Right::ModifyImpacts},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/AppState.h"
+#include "security/Right.h"
 
 #include <QString>
 #include <span>
@@ -60,9 +61,8 @@ struct CodeList {
     QString renameText;
     QString renameTitle;
 
-    // Positions in the group's rights string, counted from 1.
-    int viewRight;
-    int modifyRight;
+    Right viewRight;
+    Right modifyRight;
 };
 
 // The seven code lists in the order of the menu "Číselníky".

@@ -1,10 +1,11 @@
 #include "codelists/CodeListGridForm.h"
 
-#include "security/CurrentRights.h"
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
+#include "security/CurrentRights.h"
 #include "shell/MDIKvarely.h"
 
 namespace zrv {
@@ -41,8 +42,7 @@ void CodeListGridForm::activate() {
     } catch (const DbError& e) {
         // A file without the table, or one that cannot be read: the grid
         // keeps what it showed.
-        ctx_.dialogs.message({QStringLiteral("Číselník nelze načíst: ") + e.message(), list_.listCaption,
-                              Icon::Critical, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, list_.listCaption, QStringLiteral("Číselník nelze načíst"));
         return;
     }
     QVector<QStringList> cells;

@@ -18,10 +18,9 @@ const QString kNovy = QStringLiteral("novy");
 const QString kUpravit = QStringLiteral("upravit");
 const QString kVymazat = QStringLiteral("vymazat");
 
-SaveOutcome refuseRight(Dialogs& dialogs, const CodeList& l) {
-    dialogs.message({QStringLiteral("Nemáte oprávnění měnit tento číselník !"), l.renameTitle, Icon::Exclamation,
-                     Buttons::Ok, std::nullopt});
-    return SaveOutcome::NotAllowed;
+Message refusal(const CodeList& l) {
+    return {QStringLiteral("Nemáte oprávnění měnit tento číselník !"), l.renameTitle, Icon::Exclamation, Buttons::Ok,
+            std::nullopt};
 }
 
 // SQL identifiers below come from the descriptor; every value is bound.
@@ -34,7 +33,14 @@ public:
         const bool isDelete = r_.action == kVymazat;
         if (!isDelete && puv_ == text_) return SaveOutcome::Unchanged;
         if (r_.action != kNovy && r_.action != kUpravit && !isDelete) return SaveOutcome::Unchanged;
-        if (!hasRight(ctx_.st, l_.modifyRight)) return refuseRight(ctx_.dialogs, l_);
+        switch (requireRight(ctx_.st, ctx_.dialogs, l_.modifyRight, refusal(l_))) {
+            case RightCheck::Granted:
+                break;
+            case RightCheck::Refused:
+                return SaveOutcome::NotAllowed;
+            case RightCheck::Failed:
+                return SaveOutcome::EngineError;
+        }
         // A blank rename would wipe the item from every kvarel before the
         // item's own change fails.
         if (!isDelete && text_.isEmpty()) {
@@ -153,7 +159,10 @@ private:
 
 SaveOutcome saveCodeListItem(Context& ctx, const CodeList& list, const SaveRequest& request) {
     try {
-        if (!ctx.st.db) return refuseRight(ctx.dialogs, list);  // no file open, nobody logged in
+        if (!ctx.st.db) {  // no file open, nobody logged in
+            ctx.dialogs.message(refusal(list));
+            return SaveOutcome::NotAllowed;
+        }
         return ItemSave(ctx, list, request).run();
     } catch (const DbError& e) {
         // Whatever ran in the transaction was rolled back; the window stays

@@ -244,6 +244,8 @@ int Database::Prepared::execute(const Params& params) {
     return int(sqlite3_total_changes64(db_.handle_) - before);
 }
 
+bool Database::inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+
 Database::Transaction::Transaction(Database& db) : db_(db) { db_.execute(QStringLiteral("BEGIN IMMEDIATE")); }
 
 Database::Transaction::~Transaction() { rollback(); }

@@ -109,6 +109,9 @@ public:
     const QString& path() const { return path_; }
     // Code of the last error of the engine on this connection (0: none).
     int lastErrorCode() const { return lastError_; }
+    // A transaction is open on this connection (its lock may keep other
+    // copies waiting).
+    bool inTransaction() const;
 
     // Tests run with reverse_unordered_selects on, to catch a read whose
     // order matters but that forgot to order.

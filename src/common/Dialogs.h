@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zrv {
@@ -69,6 +70,11 @@ public:
     // Shows one of our own windows modally; returns when it has been closed.
     // The form is loaded and unloaded by the caller's registry.
     virtual void showModal(Form& form) = 0;
+
+    // Whether the program's database connection is inside a transaction;
+    // set by the Context. Nothing may be asked then: the lock would keep
+    // every other copy waiting while the user reads.
+    std::function<bool()> connectionInTransaction;
 
     // Shorthand for a message with OK only.
     void inform(const QString& text, const QString& title = QString(), Icon icon = Icon::None) {

@@ -33,4 +33,25 @@ void showEngineFailure(Dialogs& dialogs, const DbError& error) {
         showRowFailure(dialogs, error.code());
 }
 
+namespace {
+
+bool isBusy(const std::exception& error) {
+    const auto* db = dynamic_cast<const DbError*>(&error);
+    return db && db->isBusy();
+}
+
+}  // namespace
+
+QString failureText(const std::exception& error, const QString& lead) {
+    if (isBusy(error)) return lead.isEmpty() ? busyMessage() : lead + QStringLiteral(". ") + busyMessage();
+    const QString description = QString::fromUtf8(error.what());
+    return (lead.isEmpty() ? QStringLiteral("Příkaz se nepodařilo provést") : lead) + QStringLiteral(": ") +
+           description;
+}
+
+void showFailure(Dialogs& dialogs, const std::exception& error, const QString& title, const QString& lead) {
+    dialogs.message({failureText(error, lead), title, isBusy(error) ? Icon::Exclamation : Icon::Critical, Buttons::Ok,
+                     std::nullopt});
+}
+
 }  // namespace zrv

@@ -7,19 +7,6 @@
 
 namespace zrv {
 
-namespace {
-
-// Runs one read of the loading; an engine error skips just that value.
-template <typename F>
-void tolerant(F read) {
-    try {
-        read();
-    } catch (const DbError&) {
-    }
-}
-
-}  // namespace
-
 HodnoceniModel::HodnoceniModel(AppState& st) : st_(st) {
     for (int f = 1; f <= kTypes; ++f)
         frames_[f - 1] = QStringLiteral("Hodnocení %1").arg(f);
@@ -33,10 +20,10 @@ void HodnoceniModel::load(Database& db) {
     selected_ = 0;
     shownFrame_ = 0;
 
-    // The boxes by row code; a missing row or a Null text reads as empty.
-    Rows rows;
-    tolerant(
-        [&] { rows = db.query(QStringLiteral("SELECT cr, popis, muzivatel, mdatum FROM hodnoceni ORDER BY cr")); });
+    // A table that cannot be read ends the load (the window does not open):
+    // a save from a half-read table would blank the scales. A damaged value
+    // is skipped: a missing row or a Null text reads as empty.
+    const Rows rows = db.query(QStringLiteral("SELECT cr, popis, muzivatel, mdatum FROM hodnoceni ORDER BY cr"));
     for (int r = 0; r < rows.count(); ++r) {
         const int code = rows.value(r, 0).toInt();
         const int t = code / 10 + 1;
@@ -47,16 +34,10 @@ void HodnoceniModel::load(Database& db) {
     }
 
     // Blank names are not types: the collation ignores trailing blanks.
-    int n = 0;
-    tolerant(
-        [&] { n = db.query(QStringLiteral("SELECT DISTINCT typ FROM hodnoceni WHERE typ <> '' COLLATE CZ")).count(); });
-    n = qMin(n, int(kTypes));
-    for (int t = 1; t <= n; ++t) {
-        QString name;
-        tolerant(
-            [&] { name = db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr = ?"), {cr(t, 1)}).toString(); });
-        tabs_ << name;
-    }
+    const int n = qMin(
+        db.query(QStringLiteral("SELECT DISTINCT typ FROM hodnoceni WHERE typ <> '' COLLATE CZ")).count(), int(kTypes));
+    for (int t = 1; t <= n; ++t)
+        tabs_ << db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr = ?"), {cr(t, 1)}).toString();
     if (!tabs_.isEmpty()) selected_ = 1;
 
     QString who;

@@ -26,8 +26,9 @@ public:
     static int cr(int t, int j) { return 10 * (t - 1) + j; }
     static bool isAbbreviationBox(int cr) { return cr % 10 == kAbbreviation; }
 
-    // Reads the 70 rows, the types in use and the last change. An engine
-    // error skips only the value concerned.
+    // Reads the 70 rows, the types in use and the last change. A Null value
+    // reads as empty. Throws DbError when a read fails; the model is then
+    // not to be saved.
     void load(Database& db);
     // The status panel: "Poslední úprava:   " login, two blanks, date.
     const QString& status() const { return status_; }

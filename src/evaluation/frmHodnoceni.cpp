@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "evaluation/HodnoceniSave.h"
 #include "evaluation/frmHodnoceniAdd.h"
@@ -143,21 +144,11 @@ void frmHodnoceni::txtPopis_LostFocus(int) {
     checking_ = false;
 }
 
-bool frmHodnoceni::refuseWithoutRight() {
-    bool allowed = false;
-    try {
-        allowed = ctx_.st.db && hasRight(ctx_.st, kRight);
-    } catch (const DbError&) {
-    }
-    if (allowed) return false;
-    ctx_.dialogs.message(
-        {QStringLiteral("Nemáte oprávnění měnit hodnocení !"), kTitle, Icon::Exclamation, Buttons::Ok, std::nullopt});
-    return true;
-}
-
 void frmHodnoceni::cmdUlozit_Click() {
     Q_EMIT busyChanged(true);
-    if (refuseWithoutRight()) {
+    if (requireRight(ctx_.st, ctx_.dialogs, kRight,
+                     {QStringLiteral("Nemáte oprávnění měnit hodnocení !"), kTitle, Icon::Exclamation, Buttons::Ok,
+                      std::nullopt}) != RightCheck::Granted) {
         Q_EMIT busyChanged(false);
         return;
     }
@@ -172,9 +163,7 @@ void frmHodnoceni::cmdUlozit_Click() {
         writeScales(*ctx_.st.db, model_, ctx_.st, QDate::currentDate());
     } catch (const std::exception& e) {
         Q_EMIT busyChanged(false);
-        ctx_.dialogs.message(
-            {QStringLiteral("Hodnocení se nepodařilo uložit, nic nebylo změněno: ") + QString::fromUtf8(e.what()),
-             kTitle, Icon::Critical, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, kTitle, QStringLiteral("Hodnocení se nepodařilo uložit, nic nebylo změněno"));
         return;
     }
     ctx_.st.NastHod = QStringLiteral("nedefinované");

@@ -6,6 +6,7 @@
 #include "common/Controls.h"
 #include "common/Form.h"
 #include "evaluation/HodnoceniModel.h"
+#include "security/Right.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +20,7 @@ class frmHodnoceni : public Form {
 public:
     static inline const QString kName = QStringLiteral("frmHodnoceni");
     // The rights position of the menu item that opens the window.
-    static constexpr int kRight = 25;
+    static constexpr Right kRight = Right::Scales;
 
     explicit frmHodnoceni(Context& ctx);
 
@@ -51,7 +52,6 @@ private:
     // Shows the model in the controls.
     void refresh();
     void selectAndShow(int tab);
-    bool refuseWithoutRight();
 
     Context& ctx_;
     HodnoceniModel model_;

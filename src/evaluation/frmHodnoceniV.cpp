@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dates.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "evaluation/AlgorithmCheck.h"
 #include "evaluation/AlgorithmComposer.h"
@@ -111,8 +112,8 @@ void frmHodnoceniV::load() {
         loadSlots();
         loadAbbreviations();
     } catch (const std::exception& e) {
-        ctx_.dialogs.message({QStringLiteral("Algoritmy výpočtu nelze načíst: ") + QString::fromStdString(e.what()),
-                              kCaption, Icon::Critical, Buttons::Ok, std::nullopt});
+        // Nothing is edited, and so nothing saved, from a half-read table.
+        showFailure(ctx_.dialogs, e, kCaption, QStringLiteral("Algoritmy výpočtu nelze načíst"));
         close();
     }
 }
@@ -148,11 +149,11 @@ void frmHodnoceniV::refuse(const QString& text, const QString& title, Icon icon,
 
 void frmHodnoceniV::cmdUlozit_Click() {
     AppState& st = ctx_.st;
+    if (requireRight(st, ctx_.dialogs, kRight,
+                     {QStringLiteral("Nemáte oprávnění měnit algoritmy výpočtu !"), kCaption, Icon::Exclamation,
+                      Buttons::Ok, std::nullopt}) != RightCheck::Granted)
+        return;
     try {
-        if (!st.db || !hasRight(st, kRight)) {
-            refuse(QStringLiteral("Nemáte oprávnění měnit algoritmy výpočtu !"), kCaption, Icon::Exclamation, 0);
-            return;
-        }
         Database& db = *st.db;
         const QVector<EvaluationType> abbreviations = Scales::abbreviations(db);
         for (int k = 1; k <= kSlots; ++k) {
@@ -181,9 +182,8 @@ void frmHodnoceniV::cmdUlozit_Click() {
         tx.commit();
     } catch (const std::exception& e) {
         // Everything in the transaction was rolled back.
-        refuse(QStringLiteral("Algoritmy nebyly uloženy a významnost kvarelů nebyla přepočítána: ") +
-                   QString::fromStdString(e.what()),
-               kCaption, Icon::Critical, 0);
+        showFailure(ctx_.dialogs, e, kCaption,
+                    QStringLiteral("Algoritmy nebyly uloženy a významnost kvarelů nebyla přepočítána"));
         return;
     }
     st.NastHod = QStringLiteral("nedefinované");

@@ -6,6 +6,7 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Form.h"
+#include "security/Right.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +20,7 @@ class frmHodnoceniV : public Form {
 public:
     static inline const QString kName = QStringLiteral("frmHodnoceniV");
     static constexpr int kSlots = 5;
-    static constexpr int kRight = 26;  // rights position of the algorithms
+    static constexpr Right kRight = Right::Algorithms;
 
     explicit frmHodnoceniV(Context& ctx);
 

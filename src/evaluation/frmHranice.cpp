@@ -39,19 +39,10 @@ void frmHranice::load() {
 
 void frmHranice::cmdUlozit_Click() {
     AppState& st = ctx_.st;
-    bool allowed = false;
-    try {
-        allowed = st.db && hasRight(st, kRight);
-    } catch (const std::exception& e) {
-        ctx_.dialogs.message({QStringLiteral("Oprávnění nelze ověřit: ") + QString::fromStdString(e.what()), kCaption,
-                              Icon::Critical, Buttons::Ok, std::nullopt});
+    if (requireRight(st, ctx_.dialogs, kRight,
+                     {QStringLiteral("Nemáte oprávnění měnit hranici významnosti !"), kCaption, Icon::Exclamation,
+                      Buttons::Ok, std::nullopt}) != RightCheck::Granted)
         return;
-    }
-    if (!allowed) {
-        ctx_.dialogs.message({QStringLiteral("Nemáte oprávnění měnit hranici významnosti !"), kCaption,
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
-        return;
-    }
     // The number as the user's regional format writes it: under a decimal
     // comma "12,5" is twelve and a half.
     const QString t = trim(txtHranice.text());

@@ -5,6 +5,7 @@
 
 #include "common/Controls.h"
 #include "common/Form.h"
+#include "security/Right.h"
 
 #include <QLocale>
 
@@ -16,7 +17,7 @@ class frmHranice : public Form {
     Q_OBJECT
 public:
     static inline const QString kName = QStringLiteral("frmHranice");
-    static constexpr int kRight = 64;  // rights position of the threshold
+    static constexpr Right kRight = Right::Threshold;
 
     explicit frmHranice(Context& ctx);
 

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "export/DataSheets.h"
 #include "export/ExportProgress.h"
 #include "export/ExportSource.h"
@@ -90,8 +91,7 @@ ExportRun::Outcome ExportRun::run() {
         return Outcome::Failed;
     } catch (const DbError& e) {
         progress_.close();
-        ctx_.dialogs.message(
-            {QStringLiteral("Export se nezdařil: ") + e.message(), kTitle, Icon::Critical, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, kTitle, QStringLiteral("Export se nezdařil"));
         return Outcome::Failed;
     }
     progress_.close();

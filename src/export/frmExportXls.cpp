@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/SharedTables.h"
 #include "common/Text.h"
 #include "export/AnimCopyProgress.h"
@@ -13,7 +14,6 @@ namespace zrv {
 
 namespace {
 
-constexpr int kExportRight = 9;
 const QString kTitle = QStringLiteral("Export do MS Excel");
 
 }  // namespace
@@ -102,18 +102,16 @@ void frmExportXls::cmdExport_Click() {
     try {
         exportCommand();
     } catch (const DbError& e) {
-        ctx_.dialogs.message(
-            {QStringLiteral("Export se nezdařil: ") + e.message(), kTitle, Icon::Critical, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, kTitle, QStringLiteral("Export se nezdařil"));
     }
 }
 
 void frmExportXls::exportCommand() {
     if (!ctx_.st.db) return;
-    if (!hasRight(ctx_.st, kExportRight)) {
-        ctx_.dialogs.message({QStringLiteral("Nemáte oprávnění k exportu do MS Excel !"), kTitle, Icon::Exclamation,
-                              Buttons::Ok, std::nullopt});
+    if (requireRight(ctx_.st, ctx_.dialogs, Right::Export,
+                     {QStringLiteral("Nemáte oprávnění k exportu do MS Excel !"), kTitle, Icon::Exclamation,
+                      Buttons::Ok, std::nullopt}) != RightCheck::Granted)
         return;
-    }
     const ExportOptions opts = options();
     if (!opts.anyField() && !opts.anyDataSheet()) {
         ctx_.dialogs.message({QStringLiteral("Nebyly vybrány exportované položky"), QStringLiteral("Expor do MS Excel"),

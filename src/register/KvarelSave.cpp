@@ -25,8 +25,15 @@ const QString kUpravit = QStringLiteral("upravit");
 const QString kVymazat = QStringLiteral("vymazat");
 constexpr int kMaxKvarelId = 32767;
 
-// Rights positions of the kvarel's parts.
-enum RightPos { Polozka = 13, Hodnoceni = 14, Pozadavek = 15, Program = 16, Poznamky = 18, Dokumenty = 19 };
+// The rights of the kvarel's parts, by the tab each governs.
+enum RightPos {
+    Polozka = position(Right::ModifyItem),
+    Hodnoceni = position(Right::ModifyEvaluation),
+    Pozadavek = position(Right::ModifyRegulationEntries),
+    Program = position(Right::ModifyProgramme),
+    Poznamky = position(Right::ModifyNotes),
+    Dokumenty = position(Right::ModifyDocuments),
+};
 
 // A statement that had to change exactly one row did not.
 struct RowNotChanged {
@@ -126,7 +133,7 @@ public:
 
 private:
     bool allowed(int p) {
-        if (!rights_[p - Polozka]) rights_[p - Polozka] = hasRight(ctx_.st, p);
+        if (!rights_[p - Polozka]) rights_[p - Polozka] = hasRight(ctx_.st, Right(p));
         return *rights_[p - Polozka];
     }
 
@@ -312,8 +319,10 @@ private:
         return KvarelSaveOutcome::KeptOpen;
     }
 
-    bool registerFull(const QVariant& max) {
+    // Ends the write transaction before it tells the user.
+    bool registerFull(const QVariant& max, Database::Transaction& tx) {
         if (max.isNull() || max.toInt() < kMaxKvarelId) return false;
+        tx.rollback();
         dlg_.message({QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"),
                       QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
         return true;
@@ -349,13 +358,16 @@ private:
             Database::Transaction tx(db_);
             // The questions were asked without a lock; the test that guards
             // the write runs again now that the write lock is held.
-            if (testDuplicate && isDuplicate(values_)) return refuseDuplicate();
+            if (testDuplicate && isDuplicate(values_)) {
+                tx.rollback();  // no lock while the message waits
+                return refuseDuplicate();
+            }
             const QString user = trim(ctx_.st.AktUzivatel);
             const QDate today = QDate::currentDate();
             int number = loaded_.id;
             if (action_ == kNovy) {
                 const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-                if (registerFull(max)) return KvarelSaveOutcome::KeptOpen;
+                if (registerFull(max, tx)) return KvarelSaveOutcome::KeptOpen;
                 number = max.isNull() ? 1 : max.toInt() + 1;
                 if (trim(w_.txtKlasifikace.text()).isEmpty()) {
                     w_.txtKlasifikace.setText(QStringLiteral("0"));
@@ -386,7 +398,7 @@ private:
             }
             if (copy) {
                 const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-                if (registerFull(max)) return KvarelSaveOutcome::KeptOpen;
+                if (registerFull(max, tx)) return KvarelSaveOutcome::KeptOpen;
                 const QString empty = QStringLiteral("");
                 std::vector<std::pair<QString, QVariant>> cols = {{"id", max.toInt() + 1},
                                                                   {"stredisko", trim(values_.stredisko)},
@@ -411,7 +423,7 @@ private:
         } catch (const RowNotChanged& e) {
             showRowFailure(dlg_, e.errorCode);
         } catch (const DbError& e) {
-            showRowFailure(dlg_, e.code());
+            showEngineFailure(dlg_, e);
         }
         return KvarelSaveOutcome::KeptOpen;
     }
@@ -479,7 +491,7 @@ KvarelSaveOutcome saveKvarel(frmKvarely& window) {
     try {
         return Save(window).run();
     } catch (const DbError& e) {
-        showRowFailure(ctx.dialogs, e.code());
+        showEngineFailure(ctx.dialogs, e);
     } catch (const ScalesError& e) {
         ctx.dialogs.message({QStringLiteral("Významnost nelze vypočítat, kvarel nebyl uložen: ") + e.message(),
                              QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});

@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "register/KvarelDocuments.h"
 #include "register/KvarelSave.h"
@@ -180,8 +181,8 @@ void frmKvarely::unload() {
             db.execute(QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ?"), {rowid, id});
         tx.commit();
     } catch (const DbError& e) {
-        ctx_.dialogs.message({QStringLiteral("Dílčí úkoly neuloženého kvarelu nelze odstranit: ") + e.message(),
-                              QStringLiteral("Kvarely"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, QStringLiteral("Kvarely"),
+                    QStringLiteral("Dílčí úkoly neuloženého kvarelu nelze odstranit"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "register/EvaluationTypeNames.h"
 #include "register/KvarelEvaluation.h"
@@ -61,8 +62,7 @@ void frmKvarely::activate() {
         }
         UplatniPravaKvarel(ctx_);
     } catch (const DbError& e) {
-        ctx_.dialogs.message({QStringLiteral("Seznamy okna nelze načíst: ") + e.message(), QStringLiteral("Kvarely"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, QStringLiteral("Kvarely"), QStringLiteral("Seznamy okna nelze načíst"));
     }
     // Restored also after a failure part-way, so the guarded boxes keep
     // refusing typed text.

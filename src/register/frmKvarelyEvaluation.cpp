@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
 #include "register/frmKvarely.h"
@@ -23,8 +24,7 @@ void frmKvarely::cmdVypocitat_Click() {
     try {
         Prepocitat1();
     } catch (const DbError& e) {
-        ctx_.dialogs.message({QStringLiteral("Významnost nelze vypočítat: ") + e.message(), QStringLiteral("Kvarely"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, QStringLiteral("Kvarely"), QStringLiteral("Významnost nelze vypočítat"));
     } catch (const ScalesError& e) {
         ctx_.dialogs.message({QStringLiteral("Významnost nelze vypočítat: ") + e.message(), QStringLiteral("Kvarely"),
                               Icon::Exclamation, Buttons::Ok, std::nullopt});

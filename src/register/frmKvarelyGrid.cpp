@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/SettingsStore.h"
 #include "common/Text.h"
 #include "register/NaplnPrehled.h"
@@ -63,8 +64,7 @@ bool frmKvarelyGrid::rebuild() {
     try {
         if (!NaplnPrehled(ctx_.st, grdKvar, ctx_.st.PrehledSloupce, ctx_.st.PrehledFiltr)) return false;
     } catch (const DbError& e) {
-        ctx_.dialogs.message({QStringLiteral("Přehled kvarelů nelze načíst: ") + e.message(), caption(), Icon::Critical,
-                              Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, caption(), QStringLiteral("Přehled kvarelů nelze načíst"));
         return false;
     }
     filledSinceLoad_ = true;

@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "evaluation/NumberText.h"
 #include "register/EvaluationTypeNames.h"
@@ -201,8 +202,8 @@ void frmKvarely::load() {
                            .arg(kMaxEntries));
         }
     } catch (const DbError& e) {
-        ctx_.dialogs.message(
-            {QStringLiteral("Kvarel nelze načíst: ") + e.message(), kTitle, Icon::Critical, Buttons::Ok, std::nullopt});
+        // Nothing is shown, and so nothing saved, from a half-read kvarel.
+        showFailure(ctx_.dialogs, e, kTitle, QStringLiteral("Kvarel nelze načíst"));
         close();
     }
 }

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "register/EvaluationTypeNames.h"
 #include "register/frmKvarelyGrid.h"
@@ -47,8 +48,7 @@ void frmKvarelyNast::load() {
             for (const QString& name : evaluationTypeNamesOfFirstRows(*ctx_.st.db))
                 lstOd.addItem(name);
         } catch (const DbError& e) {
-            ctx_.dialogs.message({QStringLiteral("Typy hodnocení nelze načíst: ") + e.message(), caption(),
-                                  Icon::Critical, Buttons::Ok, std::nullopt});
+            showFailure(ctx_.dialogs, e, caption(), QStringLiteral("Typy hodnocení nelze načíst"));
         }
     }
     for (size_t i = 7; i < captions.size(); ++i)

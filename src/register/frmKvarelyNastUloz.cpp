@@ -40,7 +40,7 @@ QString frmKvarelyNastUloz::login() const { return trim(ctx_.st.AktUzivatel); }
 QString frmKvarelyNastUloz::layoutName() const { return trim(cmbNastaveni.text()); }
 
 void frmKvarelyNastUloz::reportFailure(const QString& what, const DbError& e) {
-    ctx_.dialogs.message({what + e.message(), caption(), Icon::Critical, Buttons::Ok, std::nullopt});
+    showFailure(ctx_.dialogs, e, caption(), what);
 }
 
 void frmKvarelyNastUloz::load() {
@@ -64,7 +64,7 @@ void frmKvarelyNastUloz::activate() {
                            "ORDER BY rowid"),
             {login(), kDefault});
     } catch (const DbError& e) {
-        reportFailure(QStringLiteral("Uložená nastavení nelze načíst: "), e);
+        reportFailure(QStringLiteral("Uložená nastavení nelze načíst"), e);
         return;
     }
     QStringList names;
@@ -141,12 +141,14 @@ void frmKvarelyNastUloz::cmdOk_Click() {
             ok = db.execute(QStringLiteral("INSERT INTO kvarnastaveni (uzivatel,nastaveni,hodnota) VALUES (?,?,?)"),
                             {who, n, layout}) == 1;
         if (!ok) {
-            showRowFailure(ctx_.dialogs, db.lastErrorCode());
+            const int error = db.lastErrorCode();
+            t.rollback();  // no lock while the message waits
+            showRowFailure(ctx_.dialogs, error);
             return;
         }
         t.commit();
     } catch (const DbError& e) {
-        showRowFailure(ctx_.dialogs, e.code());
+        showEngineFailure(ctx_.dialogs, e);
         return;
     }
     close();
@@ -161,7 +163,8 @@ void frmKvarelyNastUloz::cmdVymazat_Click() {
         else
             ctx_.st.db->execute(kDeleteOwnRow, {login(), layoutName()});
     } catch (const DbError& e) {
-        reportFailure(QStringLiteral("Nastavení nelze vymazat: "), e);
+        reportFailure(QStringLiteral("Nastavení nelze vymazat"), e);
+        return;
     }
     close();
 }

@@ -21,9 +21,6 @@ const QString kVymazat = QStringLiteral("vymazat");
 const QString kZobrazit = QStringLiteral("zobrazit");
 const QString kRecordWindow = QStringLiteral("frmKvarely");
 
-// Rights string position of the partial tasks' changes.
-constexpr int kTasksRight = 17;
-
 struct ActionLook {
     const QString& action;
     const char* suffix;
@@ -137,16 +134,10 @@ void frmUkoly::lblTermin_Click() {
 
 void frmUkoly::cmdUlozit_Click() {
     AppState& st = ctx_.st;
-    bool allowed = false;
-    try {
-        allowed = hasRight(st, kTasksRight);
-    } catch (const DbError&) {
-    }
-    if (!allowed) {
-        ctx_.dialogs.message({QStringLiteral("Nemáte oprávnění měnit dílčí úkoly !"), QStringLiteral("Dílčí úkoly"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+    if (requireRight(st, ctx_.dialogs, Right::ModifyTasks,
+                     {QStringLiteral("Nemáte oprávnění měnit dílčí úkoly !"), QStringLiteral("Dílčí úkoly"),
+                      Icon::Exclamation, Buttons::Ok, std::nullopt}) != RightCheck::Granted)
         return;
-    }
     // The date the box shows is the one written, whether or not it has lost
     // the focus since it was typed.
     const QDate termin = parseSaveDate(medTermin.text());
@@ -158,35 +149,39 @@ void frmUkoly::cmdUlozit_Click() {
     const int kvarId = st.KvarId;
     int changed = 0;
     qint64 newRow = -1;
+    bool duplicate = false;
     try {
         Database& db = *st.db;
         Database::Transaction t(db);
         const bool test = action_ == kNovy || (action_ == kUpravit && ukol != trim(storedText_));
-        if (test &&
-            db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"), {kvarId, ukol})
-                    .toInt() != 0) {
-            ctx_.dialogs.message({QStringLiteral("Tento úkol již existuje !"), QStringLiteral("středisko"),
-                                  Icon::Exclamation, Buttons::Ok, std::nullopt});
-            txtUkol.setFocus(true);
-            return;
+        // The message waits until the lock is given up.
+        duplicate = test && db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"),
+                                      {kvarId, ukol})
+                                    .toInt() != 0;
+        if (!duplicate) {
+            if (action_ == kNovy) {
+                changed = db.execute(
+                    QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
+                    {kvarId, toDbDate(termin), zodpovida, ukol});
+                if (changed == 1) newRow = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+            } else if (action_ == kUpravit)
+                changed = db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
+                                                    "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
+                                     {toDbDate(termin), zodpovida, ukol, rowId_, kvarId, storedText_});
+            else if (action_ == kVymazat)
+                changed = db.execute(
+                    QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
+                    {rowId_, kvarId, storedText_});
         }
-        if (action_ == kNovy) {
-            changed = db.execute(
-                QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
-                {kvarId, toDbDate(termin), zodpovida, ukol});
-            if (changed == 1) newRow = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
-        } else if (action_ == kUpravit)
-            changed = db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
-                                                "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
-                                 {toDbDate(termin), zodpovida, ukol, rowId_, kvarId, storedText_});
-        else if (action_ == kVymazat)
-            changed = db.execute(
-                QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
-                {rowId_, kvarId, storedText_});
         if (changed == 1) t.commit();
     } catch (const DbError& e) {
-        ctx_.dialogs.message({QStringLiteral("Dílčí úkol se nepodařilo uložit: ") + e.message(),
-                              QStringLiteral("Dílčí úkoly"), Icon::Critical, Buttons::Ok, std::nullopt});
+        showFailure(ctx_.dialogs, e, QStringLiteral("Dílčí úkoly"), QStringLiteral("Dílčí úkol se nepodařilo uložit"));
+        return;
+    }
+    if (duplicate) {
+        ctx_.dialogs.message({QStringLiteral("Tento úkol již existuje !"), QStringLiteral("středisko"),
+                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        txtUkol.setFocus(true);
         return;
     }
     if (changed != 1) showRowFailure(ctx_.dialogs, 0);

@@ -6,7 +6,7 @@
 
 namespace zrv {
 
-bool administratorAllowed(const AppState& st) { return hasRight(st, 1); }
+bool administratorAllowed(const AppState& st) { return hasRight(st, Right::Administrator); }
 
 AdminWrite writeAsAdministrator(Database& db, const AppState& st, const std::function<AdminWrite()>& write) {
     Database::Transaction tx(db);
@@ -19,11 +19,6 @@ AdminWrite writeAsAdministrator(Database& db, const AppState& st, const std::fun
 void refuseAdministration(Dialogs& dialogs, const QString& title) {
     dialogs.message({QStringLiteral("Nemáte oprávnění spravovat uživatele, skupiny a jejich práva !"), title,
                      Icon::Exclamation, Buttons::Ok, std::nullopt});
-}
-
-void reportAdminFailure(Dialogs& dialogs, const QString& title, const QString& description) {
-    dialogs.message({QStringLiteral("Příkaz se nepodařilo provést: ") + description, title, Icon::Critical, Buttons::Ok,
-                     std::nullopt});
 }
 
 }  // namespace zrv

@@ -33,7 +33,5 @@ AdminWrite writeAsAdministrator(Database& db, const AppState& st, const std::fun
 inline AdminWrite oneRow(int changed) { return changed == 1 ? AdminWrite::Done : AdminWrite::NotOneRow; }
 
 void refuseAdministration(Dialogs& dialogs, const QString& title);
-// An engine failure during a command: its description; nothing was written.
-void reportAdminFailure(Dialogs& dialogs, const QString& title, const QString& description);
 
 }  // namespace zrv

@@ -1,15 +1,29 @@
 #include "security/CurrentRights.h"
 
 #include "common/AppState.h"
+#include "common/Database.h"
+#include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "security/RightsString.h"
 
 namespace zrv {
 
-bool hasRight(const AppState& st, int position) {
+bool hasRight(const AppState& st, Right right) {
     if (!st.Prihlasen || !st.db || isBlank(st.AktUzivatel)) return false;
     const auto rights = RightsString::read(*st.db, trim(st.AktUzivatel));
-    return rights && rights->granted(position);
+    return rights && rights->granted(right);
+}
+
+RightCheck requireRight(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal) {
+    try {
+        if (hasRight(st, right)) return RightCheck::Granted;
+    } catch (const DbError& e) {
+        showFailure(dialogs, e, refusal.title);
+        return RightCheck::Failed;
+    }
+    dialogs.message(refusal);
+    return RightCheck::Refused;
 }
 
 }  // namespace zrv

@@ -17,10 +17,10 @@ std::optional<RightsString> RightsString::read(Database& db, const QString& logi
     return RightsString(rights.text(0, QStringLiteral("prava")));
 }
 
-RightsString RightsString::fromTicks(const std::function<bool(int position)>& ticked) {
+RightsString RightsString::fromTicks(const std::function<bool(Right)>& ticked) {
     QString text(kEditorLength, QLatin1Char(' '));
-    for (int position : kEditorPositions)
-        text[position - 1] = ticked(position) ? QLatin1Char('1') : QLatin1Char('0');
+    for (Right r : kEditorPositions)
+        text[position(r) - 1] = ticked(r) ? QLatin1Char('1') : QLatin1Char('0');
     return RightsString(text);
 }
 

@@ -3,6 +3,8 @@
 // "1"; anything else, a position past the end included, denies.
 #pragma once
 
+#include "security/Right.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -14,9 +16,39 @@ class Database;
 
 // The positions that the rights editor shows, one box each, in its order;
 // every other position it writes is a blank.
-inline constexpr std::array<int, 32> kEditorPositions = {
-    1,  7,  8,  9,  13, 14, 15, 16, 17, 18, 19, 25, 26, 31, 32, 33,
-    34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 60, 61, 62, 63, 64,
+inline constexpr std::array<Right, 32> kEditorPositions = {
+    Right::Administrator,
+    Right::Overview,
+    Right::TaskOverview,
+    Right::Export,
+    Right::ModifyItem,
+    Right::ModifyEvaluation,
+    Right::ModifyRegulationEntries,
+    Right::ModifyProgramme,
+    Right::ModifyTasks,
+    Right::ModifyNotes,
+    Right::ModifyDocuments,
+    Right::Scales,
+    Right::Algorithms,
+    Right::ViewCentres,
+    Right::ModifyCentres,
+    Right::ViewActivities,
+    Right::ModifyActivities,
+    Right::ViewComponents,
+    Right::ModifyComponents,
+    Right::ViewMonitoring,
+    Right::ModifyMonitoring,
+    Right::ViewRegulations,
+    Right::ModifyRegulations,
+    Right::ViewSources,
+    Right::ModifySources,
+    Right::ViewImpacts,
+    Right::ModifyImpacts,
+    Right::OwnSettings,
+    Right::RecommendedSetting,
+    Right::DatabaseChoice,
+    Right::DocumentsFolder,
+    Right::Threshold,
 };
 // Length of a string written by the rights editor (its last position).
 inline constexpr int kEditorLength = 64;
@@ -28,10 +60,10 @@ public:
 
     const QString& text() const { return text_; }
     // The character itself is "1" (position 1 does not stand in).
-    bool holdsOne(int position) const { return charAt(position) == QLatin1Char('1'); }
+    bool holdsOne(Right r) const { return charAt(position(r)) == QLatin1Char('1'); }
     // The character itself is "0"; a blank or a missing position is not.
-    bool holdsZero(int position) const { return charAt(position) == QLatin1Char('0'); }
-    bool granted(int position) const { return holdsOne(position) || holdsOne(1); }
+    bool holdsZero(Right r) const { return charAt(position(r)) == QLatin1Char('0'); }
+    bool granted(Right r) const { return holdsOne(r) || holdsOne(Right::Administrator); }
 
     // The rights of the user with that login: the first matching user row's
     // group (trimmed), then that group's first row. Letter case does not
@@ -42,12 +74,10 @@ public:
     // The string the rights editor writes: "1" where `ticked` says so and
     // "0" elsewhere at each of kEditorPositions, blanks between them,
     // kEditorLength characters.
-    static RightsString fromTicks(const std::function<bool(int position)>& ticked);
+    static RightsString fromTicks(const std::function<bool(Right)>& ticked);
 
 private:
-    QChar charAt(int position) const {
-        return position >= 1 && position <= text_.size() ? text_.at(position - 1) : QChar();
-    }
+    QChar charAt(int at) const { return at >= 1 && at <= text_.size() ? text_.at(at - 1) : QChar(); }
 
     QString text_;
 };

@@ -11,30 +11,36 @@ namespace {
 
 // A menu item that one position governs alone.
 struct Governed {
-    int position;
+    Right right;
     const char* item;
 };
-constexpr Governed kKvarely[] = {{7, "mnuKvarPreh"}, {8, "mnuUkoly"}, {9, "mnuKvarTisk"}};
-constexpr Governed kHodnoceni[] = {{25, "mnuHodnoceniPopis"}, {26, "mnuHodnoceniVypocet"}};
+constexpr Governed kKvarely[] = {
+    {Right::Overview, "mnuKvarPreh"}, {Right::TaskOverview, "mnuUkoly"}, {Right::Export, "mnuKvarTisk"}};
+constexpr Governed kHodnoceni[] = {{Right::Scales, "mnuHodnoceniPopis"}, {Right::Algorithms, "mnuHodnoceniVypocet"}};
 constexpr Governed kNastaveni[] = {
-    {60, "mnuVlastNast"}, {61, "mnuDopoNast"}, {62, "mnuDatabaze"}, {63, "mnuDokumenty"}, {64, "mnuHranice"},
+    {Right::OwnSettings, "mnuVlastNast"},   {Right::RecommendedSetting, "mnuDopoNast"},
+    {Right::DatabaseChoice, "mnuDatabaze"}, {Right::DocumentsFolder, "mnuDokumenty"},
+    {Right::Threshold, "mnuHranice"},
 };
 
-// A code list: its view right at `position`, its modify right at the next.
+// A code list: its view right, and the modify right at the next position.
 struct CodeList {
-    int position;
+    Right view;
     const char* menuItem;
     const char* popup;
 };
 constexpr CodeList kCodeLists[] = {
-    {31, "mnuStrediska", "mnuStreGrd"},  {33, "mnuCinnosti", "mnuCinnGrd"}, {35, "mnuSlozky", "mnuSlozGrd"},
-    {37, "mnuMonitoring", "mnuMoniGrd"}, {39, "mnuPredpisy", "mnuPredGrd"}, {41, "mnuZdroje", "mnuZdroGrd"},
-    {43, "mnuDopady", "mnuDopaGrd"},
+    {Right::ViewCentres, "mnuStrediska", "mnuStreGrd"},    {Right::ViewActivities, "mnuCinnosti", "mnuCinnGrd"},
+    {Right::ViewComponents, "mnuSlozky", "mnuSlozGrd"},    {Right::ViewMonitoring, "mnuMonitoring", "mnuMoniGrd"},
+    {Right::ViewRegulations, "mnuPredpisy", "mnuPredGrd"}, {Right::ViewSources, "mnuZdroje", "mnuZdroGrd"},
+    {Right::ViewImpacts, "mnuDopady", "mnuDopaGrd"},
 };
 
 // The kvarel's parts that may be modified, positions 13 to 19.
-constexpr int kFirstModify = 13;
-constexpr int kLastModify = 19;
+constexpr Right kModifyParts[] = {
+    Right::ModifyItem,  Right::ModifyEvaluation, Right::ModifyRegulationEntries, Right::ModifyProgramme,
+    Right::ModifyTasks, Right::ModifyNotes,      Right::ModifyDocuments,
+};
 
 void enable(MDIKvarely* main, const QString& name, bool on) {
     if (!main) return;
@@ -46,15 +52,15 @@ void enable(MDIKvarely* main, const char* name, bool on) { enable(main, QLatin1S
 template <size_t N>
 void applyGoverned(const RightsString& rights, MDIKvarely* main, const Governed (&items)[N]) {
     for (const Governed& g : items)
-        enable(main, g.item, rights.granted(g.position));
+        enable(main, g.item, rights.granted(g.right));
 }
 
 }  // namespace
 
 void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main) {
     // The administration is the administrator's alone.
-    enable(main, "mnuSkupiny", rights.holdsOne(1));
-    enable(main, "mnuUzivatele", rights.holdsOne(1));
+    enable(main, "mnuSkupiny", rights.holdsOne(Right::Administrator));
+    enable(main, "mnuUzivatele", rights.holdsOne(Right::Administrator));
     applyGoverned(rights, main, kKvarely);
 
     // The overview's popup: its editing items depend on the characters "0"
@@ -62,18 +68,18 @@ void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main) {
     enable(main, "mnuKvarGrdNovy", true);
     enable(main, "mnuKvarGrdVymazat", true);
     enable(main, "mnuKvarGrdUpravit", true);
-    st.PravoModPolozka = rights.granted(13);
+    st.PravoModPolozka = rights.granted(Right::ModifyItem);
     if (!st.PravoModPolozka) enable(main, "mnuKvarGrdNovy", false);
-    st.PravoModHodnoceni = rights.granted(14);
-    st.PravoModPozadavek = rights.granted(15);
-    st.PravoModProgram = rights.granted(16);
-    st.PravoModDilci = rights.granted(17);
-    st.PravoModPoznamky = rights.granted(18);
-    st.PravoModDokumenty = rights.granted(19);
+    st.PravoModHodnoceni = rights.granted(Right::ModifyEvaluation);
+    st.PravoModPozadavek = rights.granted(Right::ModifyRegulationEntries);
+    st.PravoModProgram = rights.granted(Right::ModifyProgramme);
+    st.PravoModDilci = rights.granted(Right::ModifyTasks);
+    st.PravoModPoznamky = rights.granted(Right::ModifyNotes);
+    st.PravoModDokumenty = rights.granted(Right::ModifyDocuments);
     int zeros = 0;
-    for (int p = kFirstModify; p <= kLastModify; ++p)
-        if (rights.holdsZero(p)) ++zeros;
-    if (zeros == kLastModify - kFirstModify + 1) {
+    for (Right r : kModifyParts)
+        if (rights.holdsZero(r)) ++zeros;
+    if (zeros == int(std::size(kModifyParts))) {
         enable(main, "mnuKvarGrdNovy", false);
         enable(main, "mnuKvarGrdVymazat", false);
         enable(main, "mnuKvarGrdUpravit", false);
@@ -86,10 +92,11 @@ void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main) {
     applyGoverned(rights, main, kHodnoceni);
     for (const CodeList& c : kCodeLists) {
         const QString popup = QLatin1String(c.popup);
-        enable(main, QLatin1String(c.menuItem), rights.granted(c.position));
-        enable(main, popup + QStringLiteral("Zobrazit"), rights.granted(c.position));
+        const Right modify = Right(position(c.view) + 1);
+        enable(main, QLatin1String(c.menuItem), rights.granted(c.view));
+        enable(main, popup + QStringLiteral("Zobrazit"), rights.granted(c.view));
         for (const char* item : {"Novy", "Upravit", "Vymazat"})
-            enable(main, popup + QLatin1String(item), rights.granted(c.position + 1));
+            enable(main, popup + QLatin1String(item), rights.granted(modify));
     }
     applyGoverned(rights, main, kNastaveni);
 }

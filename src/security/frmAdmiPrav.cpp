@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "security/AdminWrite.h"
 #include "security/RightsString.h"
@@ -18,54 +19,62 @@ namespace {
 const QString kTitle = QStringLiteral("Přístupová práva");
 
 struct BoxInfo {
-    int position;
+    Right position;
     CheckBox frmAdmiPrav::*box;
     const char* caption;
 };
 
 // In position order, which is also the order of kEditorPositions.
 const BoxInfo kBoxes[] = {
-    {1, &frmAdmiPrav::chkAdministrator, "Administrátor"},
-    {7, &frmAdmiPrav::chkAKvarely, "Kvarely"},
-    {8, &frmAdmiPrav::chkADilci, "Dílčí úkoly"},
-    {9, &frmAdmiPrav::chkATisk, "Tisk"},
-    {13, &frmAdmiPrav::chkAMPolozka, "Položka"},
-    {14, &frmAdmiPrav::chkAMHodnoceni, "Hodnocení"},
-    {15, &frmAdmiPrav::chkAMPozadavek, "Požadavek"},
-    {16, &frmAdmiPrav::chkAMProgram, "Program"},
-    {17, &frmAdmiPrav::chkAMDilci, "Dílčí úkoly"},
-    {18, &frmAdmiPrav::chkAMPoznamky, "Poznámky"},
-    {19, &frmAdmiPrav::chkAMDokumenty, "Dokumenty"},
-    {25, &frmAdmiPrav::chkHPopis, "Popis"},
-    {26, &frmAdmiPrav::chkHVypocet, "Výpočet"},
-    {31, &frmAdmiPrav::chkStrediska, "Střediska"},
-    {32, &frmAdmiPrav::chkStrediskaModi, "modifikovat"},
-    {33, &frmAdmiPrav::chkCinnosti, "Činnosti"},
-    {34, &frmAdmiPrav::chkCinnostiModi, "modifikovat"},
-    {35, &frmAdmiPrav::chkSlozky, "Složky"},
-    {36, &frmAdmiPrav::chkSlozkyModi, "modifikovat"},
-    {37, &frmAdmiPrav::chkMonitoring, "Monitoring"},
-    {38, &frmAdmiPrav::chkMonitoringModi, "modifikovat"},
-    {39, &frmAdmiPrav::chkPredpisy, "Předpisy"},
-    {40, &frmAdmiPrav::chkPredpisyModi, "modifikovat"},
-    {41, &frmAdmiPrav::chkZdroje, "Zdroje"},
-    {42, &frmAdmiPrav::chkZdrojeModi, "modifikovat"},
-    {43, &frmAdmiPrav::chkDopady, "Dopady"},
-    {44, &frmAdmiPrav::chkDopadyModi, "modifikovat"},
-    {60, &frmAdmiPrav::chkNVlastni, "Vlastní nastavení"},
-    {61, &frmAdmiPrav::chkNDoporucene, "Doporučené nastavení"},
-    {62, &frmAdmiPrav::chkNDatabaze, "Databáze"},
-    {63, &frmAdmiPrav::chkNDokumenty, "Dokumenty"},
-    {64, &frmAdmiPrav::chkNHranice, "Hranice významnosti"},
+    {Right::Administrator, &frmAdmiPrav::chkAdministrator, "Administrátor"},
+    {Right::Overview, &frmAdmiPrav::chkAKvarely, "Kvarely"},
+    {Right::TaskOverview, &frmAdmiPrav::chkADilci, "Dílčí úkoly"},
+    {Right::Export, &frmAdmiPrav::chkATisk, "Tisk"},
+    {Right::ModifyItem, &frmAdmiPrav::chkAMPolozka, "Položka"},
+    {Right::ModifyEvaluation, &frmAdmiPrav::chkAMHodnoceni, "Hodnocení"},
+    {Right::ModifyRegulationEntries, &frmAdmiPrav::chkAMPozadavek, "Požadavek"},
+    {Right::ModifyProgramme, &frmAdmiPrav::chkAMProgram, "Program"},
+    {Right::ModifyTasks, &frmAdmiPrav::chkAMDilci, "Dílčí úkoly"},
+    {Right::ModifyNotes, &frmAdmiPrav::chkAMPoznamky, "Poznámky"},
+    {Right::ModifyDocuments, &frmAdmiPrav::chkAMDokumenty, "Dokumenty"},
+    {Right::Scales, &frmAdmiPrav::chkHPopis, "Popis"},
+    {Right::Algorithms, &frmAdmiPrav::chkHVypocet, "Výpočet"},
+    {Right::ViewCentres, &frmAdmiPrav::chkStrediska, "Střediska"},
+    {Right::ModifyCentres, &frmAdmiPrav::chkStrediskaModi, "modifikovat"},
+    {Right::ViewActivities, &frmAdmiPrav::chkCinnosti, "Činnosti"},
+    {Right::ModifyActivities, &frmAdmiPrav::chkCinnostiModi, "modifikovat"},
+    {Right::ViewComponents, &frmAdmiPrav::chkSlozky, "Složky"},
+    {Right::ModifyComponents, &frmAdmiPrav::chkSlozkyModi, "modifikovat"},
+    {Right::ViewMonitoring, &frmAdmiPrav::chkMonitoring, "Monitoring"},
+    {Right::ModifyMonitoring, &frmAdmiPrav::chkMonitoringModi, "modifikovat"},
+    {Right::ViewRegulations, &frmAdmiPrav::chkPredpisy, "Předpisy"},
+    {Right::ModifyRegulations, &frmAdmiPrav::chkPredpisyModi, "modifikovat"},
+    {Right::ViewSources, &frmAdmiPrav::chkZdroje, "Zdroje"},
+    {Right::ModifySources, &frmAdmiPrav::chkZdrojeModi, "modifikovat"},
+    {Right::ViewImpacts, &frmAdmiPrav::chkDopady, "Dopady"},
+    {Right::ModifyImpacts, &frmAdmiPrav::chkDopadyModi, "modifikovat"},
+    {Right::OwnSettings, &frmAdmiPrav::chkNVlastni, "Vlastní nastavení"},
+    {Right::RecommendedSetting, &frmAdmiPrav::chkNDoporucene, "Doporučené nastavení"},
+    {Right::DatabaseChoice, &frmAdmiPrav::chkNDatabaze, "Databáze"},
+    {Right::DocumentsFolder, &frmAdmiPrav::chkNDokumenty, "Dokumenty"},
+    {Right::Threshold, &frmAdmiPrav::chkNHranice, "Hranice významnosti"},
 };
 static_assert(std::size(kBoxes) == kEditorPositions.size());
 
 // The code lists' pairs: the view box at an odd position from 31 to 43, its
 // modify box at the next one.
-constexpr int kFirstPair = 31;
-constexpr int kLastPair = 44;
-bool isViewPosition(int p) { return p >= kFirstPair && p < kLastPair && (p - kFirstPair) % 2 == 0; }
-bool isModifyPosition(int p) { return p > kFirstPair && p <= kLastPair && (p - kFirstPair) % 2 == 1; }
+constexpr int kFirstPair = position(Right::ViewCentres);
+constexpr int kLastPair = position(Right::ModifyImpacts);
+bool isViewPosition(Right r) {
+    const int p = position(r);
+    return p >= kFirstPair && p < kLastPair && (p - kFirstPair) % 2 == 0;
+}
+bool isModifyPosition(Right r) {
+    const int p = position(r);
+    return p > kFirstPair && p <= kLastPair && (p - kFirstPair) % 2 == 1;
+}
+Right next(Right r) { return Right(position(r) + 1); }
+Right previous(Right r) { return Right(position(r) - 1); }
 
 }  // namespace
 
@@ -91,16 +100,16 @@ frmAdmiPrav::frmAdmiPrav(Context& ctx) : Form(kName), ctx_(ctx) {
     cmdStorno.onClick = [this] { cmdStorno_Click(); };
 }
 
-CheckBox* frmAdmiPrav::box(int position) const {
+CheckBox* frmAdmiPrav::box(Right r) const {
     for (const BoxInfo& b : kBoxes)
-        if (b.position == position) return const_cast<CheckBox*>(&(this->*b.box));
+        if (b.position == r) return const_cast<CheckBox*>(&(this->*b.box));
     return nullptr;
 }
 
 std::vector<CheckBox*> frmAdmiPrav::others() const {
     std::vector<CheckBox*> result;
     for (const BoxInfo& b : kBoxes)
-        if (b.position != 1) result.push_back(box(b.position));
+        if (b.position != Right::Administrator) result.push_back(box(b.position));
     return result;
 }
 
@@ -144,7 +153,7 @@ void frmAdmiPrav::load() {
         try {
             found = readGroup(name, listedRowId, prava);
         } catch (const DbError& e) {
-            reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+            showFailure(ctx_.dialogs, e, kTitle);
             close();
             return;
         }
@@ -158,12 +167,12 @@ void frmAdmiPrav::load() {
         return;
     }
     const RightsString rights(prava);
-    chkAdministrator.setChecked(rights.holdsOne(1));
+    chkAdministrator.setChecked(rights.holdsOne(Right::Administrator));
     administratorRule();
     // Each view box before its modify box: a modify right stored without
     // its view right shows both ticked.
     for (const BoxInfo& b : kBoxes)
-        if (b.position != 1) setBox(this->*b.box, rights.holdsOne(b.position));
+        if (b.position != Right::Administrator) setBox(this->*b.box, rights.holdsOne(b.position));
 }
 
 void frmAdmiPrav::setBox(CheckBox& box, bool ticked) {
@@ -194,14 +203,14 @@ void frmAdmiPrav::administratorRule() {
 void frmAdmiPrav::pairRule(CheckBox& changed) {
     for (const BoxInfo& b : kBoxes) {
         if (&(this->*b.box) != &changed) continue;
-        if (isViewPosition(b.position) && !changed.checked()) setBox(*box(b.position + 1), false);
-        if (isModifyPosition(b.position) && changed.checked()) setBox(*box(b.position - 1), true);
+        if (isViewPosition(b.position) && !changed.checked()) setBox(*box(next(b.position)), false);
+        if (isModifyPosition(b.position) && changed.checked()) setBox(*box(previous(b.position)), true);
     }
 }
 
 void frmAdmiPrav::cmdOk_Click() {
     if (!ctx_.st.db || rowId_ < 0) return;
-    const RightsString rights = RightsString::fromTicks([this](int p) { return box(p)->checked(); });
+    const RightsString rights = RightsString::fromTicks([this](Right r) { return box(r)->checked(); });
     Database& db = *ctx_.st.db;
     AdminWrite outcome = AdminWrite::NotOneRow;
     try {
@@ -210,7 +219,7 @@ void frmAdmiPrav::cmdOk_Click() {
                                      {rights.text(), rowId_, trim(txtSkupina.text())}));
         });
     } catch (const DbError& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+        showFailure(ctx_.dialogs, e, kTitle);
         return;
     }
     if (outcome == AdminWrite::NotAllowed) refuseAdministration(ctx_.dialogs, kTitle);

@@ -7,6 +7,7 @@
 
 #include "common/Controls.h"
 #include "common/Form.h"
+#include "security/Right.h"
 
 #include <vector>
 
@@ -24,8 +25,8 @@ public:
     void cmdOk_Click();
     void cmdStorno_Click();
 
-    // The box of a rights position; null for a position no box shows.
-    CheckBox* box(int position) const;
+    // The box of a right; null for a position no box shows.
+    CheckBox* box(Right r) const;
     // Sets a box as the program does; its rules run when its state changes.
     void setBox(CheckBox& box, bool ticked);
     // The stored row of the group shown; -1 before a load found it.

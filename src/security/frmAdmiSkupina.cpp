@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "security/AdminWrite.h"
 #include "security/frmAdmiPrav.h"
@@ -44,7 +45,7 @@ bool frmAdmiSkupina::fillList() {
     try {
         rows = ctx_.st.db->query(QStringLiteral("SELECT rowid, skupina FROM skupiny ORDER BY rowid"));
     } catch (const DbError& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+        showFailure(ctx_.dialogs, e, kTitle);
         return false;  // the list keeps what it showed
     }
     lstSkupiny.clear();
@@ -100,7 +101,7 @@ void frmAdmiSkupina::cmdOdebrat_Click() {
                 QStringLiteral("DELETE FROM skupiny WHERE rowid = ? AND skupina = ? COLLATE BINARY"), {rowId, entry}));
         });
     } catch (const DbError& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+        showFailure(ctx_.dialogs, e, kTitle);
         return;
     }
     switch (outcome) {

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "security/AdminWrite.h"
 #include "security/frmAdmiPrav.h"
@@ -56,7 +57,7 @@ void frmAdmiSkupinaAdd::cmdUlozit_Click() {
             return oneRow(db.execute(QStringLiteral("INSERT INTO skupiny (skupina, prava) VALUES (?, ' ')"), {name}));
         });
     } catch (const DbError& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+        showFailure(ctx_.dialogs, e, kTitle);
         return;
     }
     switch (outcome) {

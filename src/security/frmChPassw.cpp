@@ -96,6 +96,12 @@ void frmChPassw::cmdOk_Click() {
             return;
         }
     } catch (const DbError& e) {
+        // Another copy's lock: nothing was written, and the window stays with
+        // what was typed so that the change can be tried again.
+        if (e.isBusy()) {
+            showBusy(ctx_.dialogs);
+            return;
+        }
         changed = 0;
         errorCode = e.code();
     } catch (const std::runtime_error&) {

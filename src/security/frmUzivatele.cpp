@@ -4,6 +4,7 @@
 #include "common/CzechCollation.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "security/AdminWrite.h"
 #include "security/frmUzivateleAdd.h"
@@ -35,7 +36,7 @@ bool frmUzivatele::fillList() {
     try {
         rows = ctx_.st.db->query(QStringLiteral("SELECT rowid, uzivatel, skupina FROM uzivatele ORDER BY rowid"));
     } catch (const DbError& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+        showFailure(ctx_.dialogs, e, kTitle);
         return false;  // the list keeps what it showed
     }
     lstUsers.clear();
@@ -92,7 +93,7 @@ void frmUzivatele::cmdOdebrat_Click() {
                            {rowId, stored}));
         });
     } catch (const DbError& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+        showFailure(ctx_.dialogs, e, kTitle);
         return;
     }
     if (outcome == AdminWrite::NotAllowed) refuseAdministration(ctx_.dialogs, kTitle);

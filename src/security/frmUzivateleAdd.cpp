@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/SettingsStore.h"
 #include "common/Text.h"
 #include "schema/PasswordHash.h"
@@ -59,7 +60,7 @@ void frmUzivateleAdd::activate() {
                 groups << rows.value(i, 0).toString();
             cboSkupina.setItems(groups);
         } catch (const DbError& e) {
-            reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+            showFailure(ctx_.dialogs, e, kTitle);
         }
     }
     txtLogin.setFocus();
@@ -101,10 +102,10 @@ void frmUzivateleAdd::cmdUlozit_Click() {
                            {login, hash, group}));
         });
     } catch (const DbError& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, e.message());
+        showFailure(ctx_.dialogs, e, kTitle);
         return;
     } catch (const std::runtime_error& e) {
-        reportAdminFailure(ctx_.dialogs, kTitle, QString::fromUtf8(e.what()));
+        showFailure(ctx_.dialogs, e, kTitle);
         return;
     }
     switch (outcome) {

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "settings/SavedSettings.h"
 
@@ -47,7 +48,9 @@ void frmNastaveniNazev::cmdOK_Click() {
     try {
         if (settingNameUsed(*ctx_.st.db, t)) return refuse(QStringLiteral("Jméno nastavení již existuje !!!"));
     } catch (const DbError& e) {
-        return refuse(QStringLiteral("Uložená nastavení nelze přečíst: ") + e.message());
+        showFailure(ctx_.dialogs, e, QString(), QStringLiteral("Uložená nastavení nelze přečíst"));
+        txtNazevNastaveni.setFocus(true);
+        return;
     }
     ctx_.st.NazevNastaveni = typed;
     close();
@@ -75,8 +78,7 @@ void frmNastaveniVyber::load() {
     try {
         cmbNazevNastaveni.setItems(settingNames(*ctx_.st.db));
     } catch (const DbError& e) {
-        ctx_.dialogs.inform(QStringLiteral("Uložená nastavení nelze přečíst: ") + e.message(), QString(),
-                            Icon::Critical);
+        showFailure(ctx_.dialogs, e, QString(), QStringLiteral("Uložená nastavení nelze přečíst"));
         close();
         return;
     }

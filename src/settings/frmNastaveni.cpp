@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "common/SettingsStore.h"
 #include "evaluation/PrepocitatVse.h"
 #include "security/CurrentRights.h"
@@ -19,9 +20,9 @@ const QString kDoporucene = QStringLiteral("doporucene");
 const QString kDoporuceneName = QStringLiteral("doporučené");
 const QString kNedefinovane = QStringLiteral("nedefinované");
 
-// Rights string positions of the two menu items.
-constexpr int kOwnRight = 60;
-constexpr int kRecommendedRight = 61;
+// The rights of the two menu items.
+constexpr Right kOwnRight = Right::OwnSettings;
+constexpr Right kRecommendedRight = Right::RecommendedSetting;
 
 const QString kNoCodeLists = QStringLiteral("V tomto nastavení nebyly číselníky uloženy !");
 const QString kNoEvaluation = QStringLiteral("V tomto nastavení nebylo hodnoceni uloženo !");
@@ -130,14 +131,10 @@ void frmNastaveni::ChkPristup() {
     cmdObnovit.setEnabled(any);
 }
 
-bool frmNastaveni::allowed(int rightPosition) {
-    bool ok = false;
-    try {
-        ok = hasRight(ctx_.st, rightPosition);
-    } catch (const DbError&) {
-    }
-    if (!ok) ctx_.dialogs.inform(QStringLiteral("Nemáte oprávnění k této akci !"), caption(), Icon::Exclamation);
-    return ok;
+bool frmNastaveni::allowed(Right right) {
+    return requireRight(ctx_.st, ctx_.dialogs, right,
+                        {QStringLiteral("Nemáte oprávnění k této akci !"), caption(), Icon::Exclamation, Buttons::Ok,
+                         std::nullopt}) == RightCheck::Granted;
 }
 
 SettingParts frmNastaveni::chosenParts() {
@@ -149,9 +146,8 @@ SettingParts frmNastaveni::chosenParts() {
     return p;
 }
 
-void frmNastaveni::fail(const QString& what, const QString& reason) {
-    ctx_.dialogs.message({what + QStringLiteral(" Nic nebylo změněno.\n") + reason, caption(), Icon::Critical,
-                          Buttons::Ok, std::nullopt});
+void frmNastaveni::fail(const QString& what, const std::exception& error) {
+    showFailure(ctx_.dialogs, error, caption(), what + QStringLiteral(" Nic nebylo změněno"));
 }
 
 void frmNastaveni::cmdUlozit_Click() {
@@ -166,17 +162,22 @@ void frmNastaveni::cmdUlozit_Click() {
         if (st.NazevNastaveni.isEmpty()) return;
     }
     const SettingParts parts = chosenParts();
+    bool nameTaken = false;
     try {
         Database::Transaction t(*st.db);
-        // Another copy may have taken the name while the dialog was open.
-        if (!recommended && settingNameUsed(*st.db, st.NazevNastaveni)) {
-            ctx_.dialogs.inform(QStringLiteral("Jméno nastavení již existuje !!!"));
-            return;
+        // Another copy may have taken the name while the dialog was open; the
+        // message waits until the lock is given up.
+        nameTaken = !recommended && settingNameUsed(*st.db, st.NazevNastaveni);
+        if (!nameTaken) {
+            writeSetting(*st.db, kind, st.NazevNastaveni, parts);
+            t.commit();
         }
-        writeSetting(*st.db, kind, st.NazevNastaveni, parts);
-        t.commit();
     } catch (const DbError& e) {
-        fail(QStringLiteral("Nastavení se nepodařilo uložit."), e.message());
+        fail(QStringLiteral("Nastavení se nepodařilo uložit."), e);
+        return;
+    }
+    if (nameTaken) {
+        ctx_.dialogs.inform(QStringLiteral("Jméno nastavení již existuje !!!"));
         return;
     }
     if (!recommended && chkCiselnikyVse.checked()) st.NastCis = st.NazevNastaveni;
@@ -203,7 +204,7 @@ void frmNastaveni::cmdObnovit_Click() {
     try {
         tests = runTests(*st.db, kind, name, allLists, parts);
     } catch (const DbError& e) {
-        fail(QStringLiteral("Nastavení se nepodařilo obnovit."), e.message());
+        fail(QStringLiteral("Nastavení se nepodařilo obnovit."), e);
         return;
     }
     showRefusals(ctx_.dialogs, tests, allLists, parts.evaluation);
@@ -226,7 +227,7 @@ void frmNastaveni::cmdObnovit_Click() {
         PrepocitatVse(*st.db);
         t.commit();
     } catch (const std::exception& e) {
-        fail(QStringLiteral("Nastavení se nepodařilo obnovit."), QString::fromUtf8(e.what()));
+        fail(QStringLiteral("Nastavení se nepodařilo obnovit."), e);
         return;
     }
     if (late != tests) {
@@ -263,7 +264,7 @@ void frmNastaveni::cmdVymaz_Click() {
         deleteSetting(*ctx_.st.db, name);
         t.commit();
     } catch (const DbError& e) {
-        fail(QStringLiteral("Nastavení se nepodařilo vymazat."), e.message());
+        fail(QStringLiteral("Nastavení se nepodařilo vymazat."), e);
     }
 }
 

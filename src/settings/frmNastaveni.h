@@ -8,9 +8,11 @@
 
 #include "common/Controls.h"
 #include "common/Form.h"
+#include "security/Right.h"
 #include "settings/SavedSettings.h"
 
 #include <array>
+#include <exception>
 
 namespace zrv {
 
@@ -56,9 +58,9 @@ public:
 private:
     bool recommendedMode() const;
     bool isFactoryLogin() const;
-    bool allowed(int rightPosition);
+    bool allowed(Right right);
     SettingParts chosenParts();
-    void fail(const QString& what, const QString& reason);
+    void fail(const QString& what, const std::exception& error);
 
     Context& ctx_;
     bool own_ = true;

@@ -1,8 +1,9 @@
 #include "shell/MDIKvarely.h"
 
 #include "common/Context.h"
-#include "common/Text.h"
 #include "common/Database.h"
+#include "common/RowFailureMessage.h"
+#include "common/Text.h"
 #include "security/RightsString.h"
 #include "security/UplatniPrava.h"
 #include "security/UplatniPravaKvarel.h"
@@ -96,9 +97,11 @@ void MDIKvarely::load() {
     if (ctx_.st.Prihlasen) {
         try {
             UplatniPrava(ctx_);
-        } catch (const DbError&) {
-            // Rights that cannot be read grant nothing; the timer retries.
+        } catch (const DbError& e) {
+            // Rights that cannot be read grant nothing until the timer's
+            // next tick reads them; the user is told once, here.
             applyRights(RightsString(), ctx_.st, this);
+            showFailure(ctx_.dialogs, e);
         }
         mnuNastaveni.setEnabled(true);
     } else {

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Dialogs.h"
+#include "common/RowFailureMessage.h"
 #include "schema/VytvoreniDatabaze.h"
 #include "settings/frmNastaveni.h"
 #include "shell/Help.h"
@@ -66,8 +67,7 @@ void runCommand(Context& ctx, const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& e) {
-        ctx.dialogs.message({QStringLiteral("Příkaz se nepodařilo provést: ") + QString::fromUtf8(e.what()), QString(),
-                             Icon::Critical, Buttons::Ok, std::nullopt});
+        showFailure(ctx.dialogs, e);
     }
 }
 

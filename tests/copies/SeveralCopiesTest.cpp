@@ -15,6 +15,7 @@
 #include "shell/frmLogin.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ShortBusyTimeout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -158,16 +159,6 @@ public:
     MemorySettingsStore settings;
     ScriptedDialogs dialogs;
     Context ctx{settings, dialogs};
-};
-
-// Shortens the busy timeout for the connections a test opens.
-class ShortBusyTimeout {
-public:
-    explicit ShortBusyTimeout(int ms) : before_(Database::busyTimeout()) { Database::setBusyTimeout(ms); }
-    ~ShortBusyTimeout() { Database::setBusyTimeout(before_); }
-
-private:
-    int before_;
 };
 
 TEST(SeveralCopies, LoginsReadsAndSavesSucceedWhileAnotherCopyWrites) {

@@ -18,8 +18,8 @@ using test::kPravaUsers;
 // 64 blanks with "0" at every editor position, then the given characters.
 QString written(std::map<int, char> at = {}) {
     QString s(kEditorLength, QLatin1Char(' '));
-    for (int p : kEditorPositions)
-        s[p - 1] = QLatin1Char('0');
+    for (Right r : kEditorPositions)
+        s[position(r) - 1] = QLatin1Char('0');
     for (const auto& [p, c] : at)
         s[p - 1] = QLatin1Char(c);
     return s;
@@ -28,8 +28,8 @@ QString written(std::map<int, char> at = {}) {
 // "1" or "0" per box in position order; "-" marks a disabled box.
 QString boxes(const frmAdmiPrav& f) {
     QString s;
-    for (int p : kEditorPositions) {
-        const CheckBox* b = f.box(p);
+    for (Right r : kEditorPositions) {
+        const CheckBox* b = f.box(r);
         s += b->checked() ? QLatin1Char('1') : QLatin1Char('0');
         if (!b->enabled()) s += QLatin1Char('-');
     }
@@ -59,8 +59,10 @@ TEST_F(RightsEditorTest, StoredStringsLoadIntoTheBoxesAndOkWritesSixtyFourCharac
     // Seed "admin": every other box ticked and disabled but the impacts,
     // whose positions are blank.
     QString adminShown = QStringLiteral("1");
-    for (int p : kEditorPositions)
-        if (p != 1) adminShown += (p == 43 || p == 44) ? QStringLiteral("0-") : QStringLiteral("1-");
+    for (Right r : kEditorPositions)
+        if (r != Right::Administrator)
+            adminShown +=
+                (r == Right::ViewImpacts || r == Right::ModifyImpacts) ? QStringLiteral("0-") : QStringLiteral("1-");
     QString adminStored = kPravaAdmin;
     adminStored[42] = adminStored[43] = QLatin1Char('0');
     QString usersStored = kPravaUsers;

@@ -57,6 +57,27 @@ TEST_F(SettingsTest, CancelledNameSavesNothing) {
     EXPECT_EQ(ctx.st.NastHod, QStringLiteral("nedefinované"));
 }
 
+TEST_F(SettingsTest, ANameTakenByAnotherCopyMeanwhileIsRefusedAfterTheLockIsGivenUp) {
+    frmNastaveni* w = open(QStringLiteral("vlastni"));
+    w->chkHodnoceni.userClick();
+    // While the name dialog waits, another copy saves a setting of that name.
+    dialogs.expectModal(frmNastaveniNazev::kName, [this](Form& f) {
+        auto& d = static_cast<frmNastaveniNazev&>(f);
+        d.txtNazevNastaveni.userEdit(QStringLiteral("Jaro"));
+        d.cmdOK.userClick();
+        writeSetting(db(), kOwnKind, QStringLiteral("jaro"), {{}, true});
+    });
+    // Scripted dialogs fail a message asked inside a transaction.
+    dialogs.expectMessage(QStringLiteral("Jméno nastavení již existuje !!!"));
+    w->cmdUlozit.userClick();
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_FALSE(db().inTransaction());
+    // Only the other copy's scales are stored under the name.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM nastavenih WHERE nazev = 'Jaro'")), 70);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(ctx.st.NastHod, QStringLiteral("nedefinované"));
+}
+
 TEST_F(SettingsTest, RecommendedSaveReplacesItsPartsAndTwiceIsOnce) {
     addItem(QStringLiteral("strediska"), QStringLiteral("stredisko"), QStringLiteral("Lisovna"));
     addItem(QStringLiteral("zdroje"), QStringLiteral("zdroj"), QStringLiteral("Voda"));

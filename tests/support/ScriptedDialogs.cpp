@@ -6,6 +6,16 @@
 
 namespace zrv::test {
 
+namespace {
+
+// No question may wait while the program holds its database's lock.
+void expectNoTransaction(const Dialogs& d, const QString& what) {
+    if (d.connectionInTransaction && d.connectionInTransaction())
+        ADD_FAILURE() << "asked while the database connection is inside a transaction: " << what.toStdString();
+}
+
+}  // namespace
+
 ScriptedDialogs::~ScriptedDialogs() {
     for (const Step& s : script_)
         ADD_FAILURE() << "expected question never asked: " << s.text.toStdString();
@@ -27,6 +37,7 @@ ScriptedDialogs& ScriptedDialogs::expectModal(const QString& formName, std::func
 }
 
 Answer ScriptedDialogs::message(const Message& m) {
+    expectNoTransaction(*this, m.text);
     messages_.push_back(m);
     if (whileAsked) whileAsked(m);
     if (script_.empty() || script_.front().kind != Step::Kind::Message) {
@@ -44,6 +55,7 @@ Answer ScriptedDialogs::message(const Message& m) {
 }
 
 std::optional<QString> ScriptedDialogs::chooseFile(FileDialogState& state, const FileRequest& request) {
+    expectNoTransaction(*this, QStringLiteral("<file dialog>"));
     state.apply(request);
     lastFileRequest_ = request;
     lastFileState = state;
@@ -58,6 +70,7 @@ std::optional<QString> ScriptedDialogs::chooseFile(FileDialogState& state, const
 }
 
 void ScriptedDialogs::showModal(Form& form) {
+    expectNoTransaction(*this, form.name());
     if (script_.empty() || script_.front().kind != Step::Kind::Modal || script_.front().text != form.name()) {
         ADD_FAILURE() << "unexpected modal window: " << form.name().toStdString();
         return;

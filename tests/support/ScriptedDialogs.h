@@ -1,5 +1,6 @@
 // Dialogs answered from a script: each expected question is matched in
-// order; a question that was not expected fails the running test. Every
+// order; a question that was not expected, or one asked while the program's
+// database connection is inside a transaction, fails the running test. Every
 // question asked is recorded.
 #pragma once
 
