@@ -11,6 +11,7 @@
 #include "evaluation/Significance.h"
 #include "register/EvaluationTypeNames.h"
 #include "register/KvarelDocuments.h"
+#include "register/KvarelSaveChecks.h"
 #include "register/frmKvarely.h"
 #include "schema/Schema.h"
 #include "security/CurrentRights.h"
@@ -36,14 +37,6 @@ struct RowNotChanged {
     int errorCode;
 };
 
-// What the save writes, in the form the load gives the loaded copy: the
-// window's controls, but the loaded values for every part whose right the
-// user lacks; klasifikace is the shown value, which only the nothing-changed
-// test reads (the stored one is computed as the row is written).
-struct Values : LoadedKvarel {
-    RegulationEntries entries;
-};
-
 // The text fields of a kvarel row with their columns; dates are dd.mm.yyyy
 // texts (termin: the empty text for none, splneno: the empty mask).
 struct TextColumn {
@@ -52,13 +45,20 @@ struct TextColumn {
     bool date;
 };
 const TextColumn kTextColumns[] = {
-    {&LoadedKvarel::stredisko, "stredisko", false}, {&LoadedKvarel::cinnost, "cinnost", false},
-    {&LoadedKvarel::slozka, "slozka", false},       {&LoadedKvarel::kvarel, "kvarel", false},
-    {&LoadedKvarel::dopad, "dopad", false},         {&LoadedKvarel::monitoring, "monitoring", false},
-    {&LoadedKvarel::cil, "cil", false},             {&LoadedKvarel::hodnota, "hodnota", false},
-    {&LoadedKvarel::zdroje, "zdroje", false},       {&LoadedKvarel::vlastnik, "vlastnik", false},
-    {&LoadedKvarel::termin, "termin", true},        {&LoadedKvarel::splneno, "splneno", true},
-    {&LoadedKvarel::poznamky, "poznamky", false},   {&LoadedKvarel::dokumenty, "dokumenty", false},
+    {&LoadedKvarel::stredisko, "stredisko", false},
+    {&LoadedKvarel::cinnost, "cinnost", false},
+    {&LoadedKvarel::slozka, "slozka", false},
+    {&LoadedKvarel::kvarel, "kvarel", false},
+    {&LoadedKvarel::dopad, "dopad", false},
+    {&LoadedKvarel::monitoring, "monitoring", false},
+    {&LoadedKvarel::cil, "cil", false},
+    {&LoadedKvarel::hodnota, "hodnota", false},
+    {&LoadedKvarel::zdroje, "zdroje", false},
+    {&LoadedKvarel::vlastnik, "vlastnik", false},
+    {&LoadedKvarel::termin, "termin", true},
+    {&LoadedKvarel::splneno, "splneno", true},
+    {&LoadedKvarel::poznamky, "poznamky", false},
+    {&LoadedKvarel::dokumenty, "dokumenty", false},
 };
 
 QString gradeColumn(int i) { return QStringLiteral("hodnoceni%1").arg(i); }
@@ -82,25 +82,11 @@ bool sameKlasifikace(const QString& a, const QString& b) {
     return !va.isNull() && !vb.isNull() && va.toDouble() == vb.toDouble();
 }
 
-// Entries that differ only in surrounding blanks write the same rows: an
-// edit is kept trimmed, the stored texts end in a blank.
-bool sameEntryTexts(const RegulationEntries& a, const RegulationEntries& b) {
-    for (auto texts : {&RegulationEntries::predpis, &RegulationEntries::paragraf, &RegulationEntries::odstavec,
-                       &RegulationEntries::pozadavek})
-        for (int n = 0; n <= frmKvarely::kMaxEntries; ++n)
-            if (trim((a.*texts)[n]) != trim((b.*texts)[n])) return false;
-    return true;
-}
-
 // A section or paragraph gets its trailing blank only where the column has
 // room for it; the requirement (a long text) always.
 QString entryText(const QString& text, int columnSize) {
     const QString t = trim(text);
     return columnSize == 0 || t.size() < columnSize ? t + QLatin1Char(' ') : t;
-}
-
-bool entryHasText(const RegulationEntries& e, int n) {
-    return !isBlank(e.predpis[n]) || !isBlank(e.paragraf[n]) || !isBlank(e.odstavec[n]) || !isBlank(e.pozadavek[n]);
 }
 
 using Columns = std::vector<std::pair<QString, QVariant>>;
@@ -119,11 +105,10 @@ public:
         // The shown value; a recalculation that changed it counts as a change.
         w_.Prepocitat1();
         if (action_ == kVymazat) return deleteKvarel();
-        const std::optional<Values> v = values();
+        const std::optional<KvarelValues> v = values();
         if (!v) return KvarelSaveOutcome::KeptOpen;
         if (action_ == kUpravit && unchanged(*v)) return KvarelSaveOutcome::Closed;
-        if (!requiredFilled(*v) || !fitsColumns(*v) || !entriesWritable(*v) || !regulationAccepted(*v))
-            return KvarelSaveOutcome::KeptOpen;
+        if (!inputAccepted(w_, *v) || !regulationAccepted(*v)) return KvarelSaveOutcome::KeptOpen;
         const bool testDuplicate = keyChanged(*v);
         if (testDuplicate && isDuplicate(*v)) return refuseDuplicate();
         const bool copy = askForCopy(*v);
@@ -137,10 +122,9 @@ private:
     }
 
     // nullopt when a date box holds no date the save can take.
-    std::optional<Values> values() {
-        Values v;
-        const LoadedKvarel& l = loaded_;
-        static_cast<LoadedKvarel&>(v) = l;
+    std::optional<KvarelValues> values() {
+        KvarelValues v;
+        static_cast<LoadedKvarel&>(v) = loaded_;
         if (allowed(Polozka)) {
             v.stredisko = w_.cmbStredisko.text();
             v.cinnost = w_.cmbCinnost.text();
@@ -177,100 +161,14 @@ private:
         return v;
     }
 
-    bool unchanged(const Values& v) const {
+    bool unchanged(const KvarelValues& v) const {
         for (const TextColumn& c : kTextColumns)
             if (v.*c.member != loaded_.*c.member) return false;
         return v.vazba == loaded_.vazba && v.hodnoceni == loaded_.hodnoceni &&
                sameKlasifikace(v.klasifikace, loaded_.klasifikace) && sameEntryTexts(v.entries, w_.loadedEntries());
     }
 
-    bool requiredFilled(const Values& v) {
-        const struct {
-            const QString& value;
-            Control& field;
-            const char* text;
-            const char* title;
-        } required[] = {
-            {v.kvarel, w_.txtKvarel, "Pole Kvarel musi být vyplněno!", "Kvarel"},
-            {v.cinnost, w_.cmbCinnost, "Pole Činnost musi být vyplněno!", "Činnost"},
-            {v.stredisko, w_.cmbStredisko, "Pole Středisko musi být vyplněno!", "Středisko"},
-        };
-        for (const auto& r : required) {
-            if (!isBlank(r.value)) continue;
-            w_.selectTab(1);
-            dlg_.message(
-                {QString::fromUtf8(r.text), QString::fromUtf8(r.title), Icon::Critical, Buttons::Ok, std::nullopt});
-            r.field.setFocus();
-            return false;
-        }
-        return true;
-    }
-
-    // Nothing typed is cut by a column: a value longer than its column is
-    // refused here, naming the field.
-    bool fitsColumns(const Values& v) {
-        struct Check {
-            QString value;
-            const char* table;
-            QString field;
-            QString caption;
-            int tab;
-        };
-        std::vector<Check> checks = {
-            {v.stredisko, "kvarely", "stredisko", "Středisko", 1},
-            {v.cinnost, "kvarely", "cinnost", "Činnost", 1},
-            {v.slozka, "kvarely", "slozka", "Složka", 1},
-            {v.kvarel, "kvarely", "kvarel", "Kvarel", 1},
-            {v.dopad, "kvarely", "dopad", "Dopad", 1},
-            {v.monitoring, "kvarely", "monitoring", "Monitoring", 1},
-            {v.cil, "kvarely", "cil", "Cíl", 4},
-            {v.hodnota, "kvarely", "hodnota", "Cílová hodnota", 4},
-            {v.zdroje, "kvarely", "zdroje", "Zdroje", 4},
-            {v.vlastnik, "kvarely", "vlastnik", "Zodpovídá", 4},
-            {v.dokumenty, "kvarely", "dokumenty", "Dokumenty", 7},
-        };
-        for (int i = 1; i <= 10; ++i)
-            checks.push_back({v.hodnoceni[i], "kvarely", gradeColumn(i), QStringLiteral("Hodnocení %1").arg(i), 2});
-        for (int n = 1; n <= frmKvarely::kMaxEntries; ++n) {
-            const QString entry = QStringLiteral(" (záznam legislativy %1)").arg(n);
-            checks.push_back({v.entries.predpis[n], "legislativa", "predpis", "Předpis" + entry, 3});
-            checks.push_back({v.entries.paragraf[n], "legislativa", "paragraf", "Paragraf" + entry, 3});
-            checks.push_back({v.entries.odstavec[n], "legislativa", "odstavec", "Odstavec" + entry, 3});
-        }
-        for (const Check& c : checks) {
-            const int size = schema::fieldSize(QLatin1String(c.table), c.field);
-            if (size == 0 || trim(c.value).size() <= size) continue;
-            w_.selectTab(c.tab);
-            dlg_.message(
-                {QStringLiteral("Pole %1 může mít nejvýše %2 znaků; zkraťte je, prosím.").arg(c.caption).arg(size),
-                 QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
-            return false;
-        }
-        return true;
-    }
-
-    bool entriesWritable(const Values& v) {
-        if (w_.entriesTruncated() && !sameEntryTexts(v.entries, w_.loadedEntries())) {
-            w_.selectTab(3);
-            dlg_.message({QStringLiteral("Kvarel má uloženo více než %1 záznamů legislativy, okno jich zobrazuje jen "
-                                         "%1. Změny legislativy by ostatní záznamy ztratily, proto je nelze uložit.")
-                              .arg(frmKvarely::kMaxEntries),
-                          QStringLiteral("Legislativa"), Icon::Exclamation, Buttons::Ok, std::nullopt});
-            return false;
-        }
-        for (int n = 1; n <= frmKvarely::kMaxEntries; ++n) {
-            if (!entryHasText(v.entries, n) || !isBlank(v.entries.predpis[n])) continue;
-            w_.selectTab(3);
-            dlg_.message({QStringLiteral("Záznam legislativy %1 nemá zvolen předpis! Zvolte předpis, nebo záznam "
-                                         "vymažte.")
-                              .arg(n),
-                          QStringLiteral("Legislativa"), Icon::Exclamation, Buttons::Ok, std::nullopt});
-            return false;
-        }
-        return true;
-    }
-
-    bool regulationAccepted(const Values& v) {
+    bool regulationAccepted(const KvarelValues& v) {
         if (!v.vazba || !w_.cmbPredpis.text().isEmpty()) return true;
         return dlg_.message({QStringLiteral("Není zvolen předpis při kladné vazbě na předpis! "
                                             "Přejete si přesto kvarel uložit?"),
@@ -279,7 +177,7 @@ private:
 
     // The duplicate test runs for a new kvarel and for an edit of a field
     // that it compares.
-    bool keyChanged(const Values& v) const {
+    bool keyChanged(const KvarelValues& v) const {
         if (action_ == kNovy) return true;
         for (auto key : {&LoadedKvarel::kvarel, &LoadedKvarel::stredisko, &LoadedKvarel::cinnost, &LoadedKvarel::dopad,
                          &LoadedKvarel::splneno})
@@ -289,7 +187,7 @@ private:
 
     // Other kvarely with the same text, centre, impact, activity and
     // fulfilment date (letter case and surrounding blanks ignored).
-    bool isDuplicate(const Values& v) {
+    bool isDuplicate(const KvarelValues& v) {
         QString sql = QStringLiteral(
             "SELECT count(*) FROM kvarely WHERE trim(kvarel) = ? COLLATE CZ AND trim(stredisko) = ? COLLATE CZ "
             "AND trim(dopad) = ? COLLATE CZ AND trim(cinnost) = ? COLLATE CZ AND ");
@@ -316,7 +214,7 @@ private:
     }
 
     // The kvarel had no fulfilment date when loaded and has one now.
-    bool askForCopy(const Values& v) {
+    bool askForCopy(const KvarelValues& v) {
         if (trim(v.splneno) == kEmptyDateMask || loaded_.splneno != kEmptyDateMask) return false;
         return dlg_.message({QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"),
                              QStringLiteral("Splnění kvarelu"), Icon::Question, Buttons::YesNo, std::nullopt}) ==
@@ -344,7 +242,7 @@ private:
     // Every field this window left as loaded but the file no longer holds as
     // loaded (another copy renamed a code-list item or a grade, or edited
     // the kvarel) takes the file's value, and the update leaves its column.
-    void keepOtherCopiesChanges(Values& v, QSet<QString>& leftAlone) {
+    void keepOtherCopiesChanges(KvarelValues& v, QSet<QString>& leftAlone) {
         const Rows row = db_.query(QStringLiteral("SELECT * FROM kvarely WHERE id = ? ORDER BY rowid"), {loaded_.id});
         if (row.isEmpty()) return;  // deleted meanwhile: the update changes no row
         const LoadedKvarel stored = readLoadedKvarel(row, evaluationTypeCount(db_));
@@ -362,7 +260,7 @@ private:
 
     // The significance of the grades as they are written, from the scales and
     // the algorithm this transaction reads: 0 when not computable.
-    double significanceOf(const Values& v) {
+    double significanceOf(const KvarelValues& v) {
         QStringList grades;
         for (int i = 1; i <= 10; ++i)
             grades << v.hodnoceni[i];
@@ -371,7 +269,7 @@ private:
     }
 
     // The columns both the insert and the update write, with their values.
-    static Columns columns(const Values& v, double klasifikace) {
+    static Columns columns(const KvarelValues& v, double klasifikace) {
         Columns c;
         for (const TextColumn& t : kTextColumns) {
             const QString text = trim(v.*t.member);
@@ -384,7 +282,7 @@ private:
         return c;
     }
 
-    KvarelSaveOutcome write(Values v, bool testDuplicate, bool copy) {
+    KvarelSaveOutcome write(KvarelValues v, bool testDuplicate, bool copy) {
         try {
             Database::Transaction tx(db_);
             QSet<QString> leftAlone;
@@ -429,7 +327,7 @@ private:
         return KvarelSaveOutcome::KeptOpen;
     }
 
-    void insertKvarel(const Values& v, int number, double klasifikace) {
+    void insertKvarel(const KvarelValues& v, int number, double klasifikace) {
         Columns cols = columns(v, klasifikace);
         cols.insert(cols.begin(), {QStringLiteral("id"), number});
         cols.push_back({QStringLiteral("nuzivatel"), trim(ctx_.st.AktUzivatel)});
@@ -437,7 +335,7 @@ private:
         expectOne(insert(cols));
     }
 
-    void updateKvarel(const Values& v, const QSet<QString>& leftAlone, double klasifikace) {
+    void updateKvarel(const KvarelValues& v, const QSet<QString>& leftAlone, double klasifikace) {
         Columns cols = columns(v, klasifikace);
         cols.push_back({QStringLiteral("muzivatel"), trim(ctx_.st.AktUzivatel)});
         cols.push_back({QStringLiteral("mdatum"), toDbDate(QDate::currentDate())});
@@ -454,7 +352,7 @@ private:
 
     // The copy takes the item fields and vazba as written; every other text
     // column the empty text, number and date columns no value.
-    void insertUnfulfilledCopy(const Values& v, int number) {
+    void insertUnfulfilledCopy(const KvarelValues& v, int number) {
         const QString empty = QStringLiteral("");
         Columns cols = {{"id", number},
                         {"stredisko", trim(v.stredisko)},

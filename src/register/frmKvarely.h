@@ -11,8 +11,8 @@
 
 #include <QSet>
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 
 namespace zrv {
 

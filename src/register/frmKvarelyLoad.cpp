@@ -59,11 +59,17 @@ void warn(Context& ctx, const QString& text) {
 LoadedKvarel readLoadedKvarel(const Rows& row, int evaluationTypes) {
     LoadedKvarel k;
     k.id = int16_t(row.value(0, "id").toInt());
-    const std::pair<QString LoadedKvarel::*, const char*> texts[] = {
-        {&LoadedKvarel::stredisko, "stredisko"}, {&LoadedKvarel::cinnost, "cinnost"}, {&LoadedKvarel::slozka, "slozka"},
-        {&LoadedKvarel::kvarel, "kvarel"},       {&LoadedKvarel::dopad, "dopad"},     {&LoadedKvarel::monitoring, "monitoring"},
-        {&LoadedKvarel::cil, "cil"},             {&LoadedKvarel::hodnota, "hodnota"}, {&LoadedKvarel::zdroje, "zdroje"},
-        {&LoadedKvarel::vlastnik, "vlastnik"},   {&LoadedKvarel::poznamky, "poznamky"}};
+    const std::pair<QString LoadedKvarel::*, const char*> texts[] = {{&LoadedKvarel::stredisko, "stredisko"},
+                                                                     {&LoadedKvarel::cinnost, "cinnost"},
+                                                                     {&LoadedKvarel::slozka, "slozka"},
+                                                                     {&LoadedKvarel::kvarel, "kvarel"},
+                                                                     {&LoadedKvarel::dopad, "dopad"},
+                                                                     {&LoadedKvarel::monitoring, "monitoring"},
+                                                                     {&LoadedKvarel::cil, "cil"},
+                                                                     {&LoadedKvarel::hodnota, "hodnota"},
+                                                                     {&LoadedKvarel::zdroje, "zdroje"},
+                                                                     {&LoadedKvarel::vlastnik, "vlastnik"},
+                                                                     {&LoadedKvarel::poznamky, "poznamky"}};
     for (const auto& [member, field] : texts)
         k.*member = row.text(0, field);
     k.vazba = fromDbBool(row.value(0, "vazba"));
@@ -205,10 +211,10 @@ void frmKvarely::showKvarel(int evaluationTypes) {
 
 // The first kMaxEntries rows of legislativa, in the order they were stored.
 void frmKvarely::loadEntries(Database& db, int number) {
-    const Rows legislativa = db.query(
-        QStringLiteral("SELECT predpis, paragraf, odstavec, pozadavek FROM legislativa WHERE id_kvarelu = ? "
-                       "ORDER BY rowid"),
-        {number});
+    const Rows legislativa =
+        db.query(QStringLiteral("SELECT predpis, paragraf, odstavec, pozadavek FROM legislativa WHERE id_kvarelu = ? "
+                                "ORDER BY rowid"),
+                 {number});
     pocetZaznamu = int16_t(qMin(legislativa.count(), kMaxEntries));
     for (int n = 1; n <= pocetZaznamu; ++n) {
         entries.predpis[n] = legislativa.text(n - 1, "predpis");

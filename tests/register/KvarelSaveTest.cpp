@@ -79,10 +79,10 @@ TEST_F(SaveTest, EntriesDifferingOnlyInSurroundingBlanksAreUnchanged) {
 TEST_F(SaveTest, ATypedDateIsSavedOrRefusedNeverDropped) {
     const struct {
         const char* name;
-        const char* box;    // the date box typed into
+        const char* box;  // the date box typed into
         QString typed;
-        bool notesToo;      // the notes changed as well
-        QVariant stored;    // what the date's column holds after the save; refused: unchanged
+        bool notesToo;    // the notes changed as well
+        QVariant stored;  // what the date's column holds after the save; refused: unchanged
         bool refused;
     } cases[] = {
         {"no such day", "medSplneno", QStringLiteral("31.02.2002"), false, QVariant(), true},
@@ -105,7 +105,8 @@ TEST_F(SaveTest, ATypedDateIsSavedOrRefusedNeverDropped) {
         box->userLostFocus();
         w->selectTab(6);
         if (c.notesToo) w->txtPoznamky.setText(QStringLiteral("změna"));
-        if (c.refused) dialogs.expectMessage(QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"));
+        if (c.refused)
+            dialogs.expectMessage(QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"));
         else if (QLatin1String(c.box) == QLatin1String("medSplneno"))
             dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::No);
         save(w);
