@@ -126,6 +126,36 @@ TEST_F(SaveTest, ATypedDateIsSavedOrRefusedNeverDropped) {
     }
 }
 
+TEST_F(SaveTest, WhatAnotherCopyStoredMeanwhileStaysOnTheFieldsLeftAlone) {
+    addFullKvarel(1);
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    // Another copy edits the kvarel while the window is open.
+    db().execute(
+        QStringLiteral("UPDATE kvarely SET stredisko = 'Sklad', kvarel = 'cizí text', poznamky = 'cizí', "
+                       "termin = '2031-01-01', hodnoceni1 = 'vůbec' WHERE id = 1"));
+    w->txtKvarel.setText(QStringLiteral("můj text"));
+    w->medSplneno.setText(QStringLiteral("10.06.2025"));
+    dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::Yes);
+    save(w);
+    ASSERT_FALSE(isOpen());
+    const std::pair<const char*, QVariant> expected[] = {
+        {"kvarel", "můj text"},     // changed in the window
+        {"splneno", "2025-06-10"},  // changed in the window
+        {"stredisko", "Sklad"},     // left alone: the other copy's value
+        {"poznamky", "cizí"},       //
+        {"termin", "2031-01-01"},   //
+        {"hodnoceni1", "vůbec"},    //
+        {"klasifikace", 200.0},     // from the grades as written
+        {"muzivatel", "Administrator"},
+    };
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(field(1, QLatin1String(column)), value) << column;
+    // The unfulfilled copy takes the values as written.
+    EXPECT_EQ(field(2, "stredisko").toString(), QStringLiteral("Sklad"));
+    EXPECT_EQ(field(2, "kvarel").toString(), QStringLiteral("můj text"));
+}
+
 TEST_F(SaveTest, RequiredFieldsAreTestedInOrder) {
     const struct {
         QString kvarel, cinnost, stredisko;
