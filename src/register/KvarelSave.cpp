@@ -8,12 +8,16 @@
 #include "common/Text.h"
 #include "evaluation/NumberText.h"
 #include "evaluation/Scales.h"
+#include "evaluation/Significance.h"
+#include "register/EvaluationTypeNames.h"
 #include "register/KvarelDocuments.h"
+#include "register/KvarelSaveChecks.h"
 #include "register/frmKvarely.h"
 #include "schema/Schema.h"
 #include "security/CurrentRights.h"
 
 #include <QLocale>
+#include <QSet>
 #include <optional>
 
 namespace zrv {
@@ -40,20 +44,31 @@ struct RowNotChanged {
     int errorCode;
 };
 
-// What the save writes: the window's controls, but the loaded values for
-// every part whose right the user lacks.
-struct Values {
-    QString stredisko, cinnost, slozka, kvarel, dopad, monitoring;
-    bool vazba = false;
-    std::array<QString, 11> hodnoceni;
-    QString klasifikace;
-    QString cil, hodnota, zdroje, vlastnik;
-    QDate termin, splneno;
-    QString splnenoBox;  // the fulfilment box's text, the empty mask for none
-    QString poznamky;
-    QString dokumenty;
-    RegulationEntries entries;
+// The text fields of a kvarel row with their columns; dates are dd.mm.yyyy
+// texts (termin: the empty text for none, splneno: the empty mask).
+struct TextColumn {
+    QString LoadedKvarel::*member;
+    const char* name;
+    bool date;
 };
+const TextColumn kTextColumns[] = {
+    {&LoadedKvarel::stredisko, "stredisko", false},
+    {&LoadedKvarel::cinnost, "cinnost", false},
+    {&LoadedKvarel::slozka, "slozka", false},
+    {&LoadedKvarel::kvarel, "kvarel", false},
+    {&LoadedKvarel::dopad, "dopad", false},
+    {&LoadedKvarel::monitoring, "monitoring", false},
+    {&LoadedKvarel::cil, "cil", false},
+    {&LoadedKvarel::hodnota, "hodnota", false},
+    {&LoadedKvarel::zdroje, "zdroje", false},
+    {&LoadedKvarel::vlastnik, "vlastnik", false},
+    {&LoadedKvarel::termin, "termin", true},
+    {&LoadedKvarel::splneno, "splneno", true},
+    {&LoadedKvarel::poznamky, "poznamky", false},
+    {&LoadedKvarel::dokumenty, "dokumenty", false},
+};
+
+QString gradeColumn(int i) { return QStringLiteral("hodnoceni%1").arg(i); }
 
 // klasifikace from its text: the invariant form ("12.5") or the Czech one
 // ("12,5"); rounded as the column stores it. No value for an empty text.
@@ -81,9 +96,7 @@ QString entryText(const QString& text, int columnSize) {
     return columnSize == 0 || t.size() < columnSize ? t + QLatin1Char(' ') : t;
 }
 
-bool entryHasText(const RegulationEntries& e, int n) {
-    return !isBlank(e.predpis[n]) || !isBlank(e.paragraf[n]) || !isBlank(e.odstavec[n]) || !isBlank(e.pozadavek[n]);
-}
+using Columns = std::vector<std::pair<QString, QVariant>>;
 
 class Save {
 public:
@@ -96,39 +109,17 @@ public:
           loaded_(w.loaded()) {}
 
     KvarelSaveOutcome run() {
+        // The shown value; a recalculation that changed it counts as a change.
         w_.Prepocitat1();
-        if (action_ == kVymazat) {
-            // As the overview's popup offers the delete: every part may be modified.
-            for (int p = Polozka; p <= Dokumenty; ++p)
-                if (!allowed(p)) {
-                    dlg_.message({QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
-                                  Icon::Exclamation, Buttons::Ok, std::nullopt});
-                    return KvarelSaveOutcome::KeptOpen;
-                }
-            return write(false, false);
-        }
-        const Values v = values();
-        if (action_ == kUpravit && unchanged(v)) return KvarelSaveOutcome::Closed;
-        if (!requiredFilled(v) || !fitsColumns(v) || !entriesWritable(v)) return KvarelSaveOutcome::KeptOpen;
-        if (v.vazba && w_.cmbPredpis.text().isEmpty()) {
-            const Answer a = dlg_.message({QStringLiteral("Není zvolen předpis při kladné vazbě na předpis! "
-                                                          "Přejete si přesto kvarel uložit?"),
-                                           QStringLiteral("Vazba"), Icon::None, Buttons::YesNo, std::nullopt});
-            if (a != Answer::Yes) return KvarelSaveOutcome::KeptOpen;
-        }
-        const bool testDuplicate = action_ == kNovy || trim(v.kvarel) != trim(loaded_.kvarel) ||
-                                   trim(v.stredisko) != trim(loaded_.stredisko) ||
-                                   trim(v.cinnost) != trim(loaded_.cinnost) || trim(v.dopad) != trim(loaded_.dopad) ||
-                                   trim(v.splnenoBox) != trim(loaded_.splneno);
-        if (testDuplicate && isDuplicate(v)) return refuseDuplicate();
-        bool copy = false;
-        if (trim(v.splnenoBox) != kEmptyDateMask && loaded_.splneno == kEmptyDateMask) {
-            copy = dlg_.message({QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"),
-                                 QStringLiteral("Splnění kvarelu"), Icon::Question, Buttons::YesNo, std::nullopt}) ==
-                   Answer::Yes;
-        }
-        values_ = v;
-        return write(testDuplicate, copy && action_ == kUpravit);
+        if (action_ == kVymazat) return deleteKvarel();
+        const std::optional<KvarelValues> v = values();
+        if (!v) return KvarelSaveOutcome::KeptOpen;
+        if (action_ == kUpravit && unchanged(*v)) return KvarelSaveOutcome::Closed;
+        if (!inputAccepted(w_, *v) || !regulationAccepted(*v)) return KvarelSaveOutcome::KeptOpen;
+        const bool testDuplicate = keyChanged(*v);
+        if (testDuplicate && isDuplicate(*v)) return refuseDuplicate();
+        const bool copy = askForCopy(*v);
+        return write(*v, testDuplicate, copy && action_ == kUpravit);
     }
 
 private:
@@ -137,9 +128,10 @@ private:
         return *rights_[p - Polozka];
     }
 
-    Values values() {
-        Values v;
-        const AppState& st = ctx_.st;
+    // nullopt when a date box holds no date the save can take.
+    std::optional<KvarelValues> values() {
+        KvarelValues v;
+        static_cast<LoadedKvarel&>(v) = loaded_;
         if (allowed(Polozka)) {
             v.stredisko = w_.cmbStredisko.text();
             v.cinnost = w_.cmbCinnost.text();
@@ -148,162 +140,71 @@ private:
             v.dopad = w_.cmbDopad.text();
             v.monitoring = w_.cmbMonitoring.text();
             v.vazba = w_.optVazbaA.value();
-        } else {
-            v.stredisko = loaded_.stredisko;
-            v.cinnost = loaded_.cinnost;
-            v.slozka = loaded_.slozka;
-            v.kvarel = loaded_.kvarel;
-            v.dopad = loaded_.dopad;
-            v.monitoring = loaded_.monitoring;
-            v.vazba = loaded_.vazba;
         }
         if (allowed(Hodnoceni)) {
             for (int i = 1; i <= 10; ++i)
                 v.hodnoceni[i] = w_.cmbHodnoceni[i]->text();
             v.klasifikace = w_.txtKlasifikace.text();
-        } else {
-            v.hodnoceni = loaded_.hodnoceni;
-            v.klasifikace = loaded_.klasifikace;
         }
         if (allowed(Program)) {
             v.cil = w_.txtCil.text();
             v.hodnota = w_.txtCilovaH.text();
             v.zdroje = w_.cmbZdroje.text();
             v.vlastnik = w_.txtZodpovida.text();
-            v.termin = st.DatumTermin;
-            v.splneno = st.DatumSplneno;
-            v.splnenoBox = w_.medSplneno.text();
-        } else {
-            v.cil = loaded_.cil;
-            v.hodnota = loaded_.hodnota;
-            v.zdroje = loaded_.zdroje;
-            v.vlastnik = loaded_.vlastnik;
-            v.termin = parseDate(loaded_.termin);
-            v.splneno = parseDate(loaded_.splneno);
-            v.splnenoBox = action_ == kNovy ? kEmptyDateMask : loaded_.splneno;
+            const std::optional<QDate> termin = w_.checkedDate(w_.medTermin, true);
+            if (!termin) return std::nullopt;
+            const std::optional<QDate> splneno = w_.checkedDate(w_.medSplneno, true);
+            if (!splneno) return std::nullopt;
+            ctx_.st.DatumTermin = *termin;
+            ctx_.st.DatumSplneno = *splneno;
+            v.termin = formatDate(*termin);
+            v.splneno = dateBoxText(*splneno);
+        } else if (action_ == kNovy) {
+            v.splneno = kEmptyDateMask;
         }
-        v.poznamky = allowed(Poznamky) ? w_.txtPoznamky.text() : loaded_.poznamky;
-        v.dokumenty = allowed(Dokumenty) ? storeDocuments(w_.lstDokumenty.items()) : loaded_.dokumenty;
+        if (allowed(Poznamky)) v.poznamky = w_.txtPoznamky.text();
+        if (allowed(Dokumenty)) v.dokumenty = storeDocuments(w_.lstDokumenty.items());
         v.entries = allowed(Pozadavek) ? w_.entries : w_.loadedEntries();
         return v;
     }
 
-    bool unchanged(const Values& v) const {
-        const LoadedKvarel& l = loaded_;
-        if (v.stredisko != l.stredisko || v.cinnost != l.cinnost || v.slozka != l.slozka || v.kvarel != l.kvarel ||
-            v.dopad != l.dopad || v.monitoring != l.monitoring || v.vazba != l.vazba)
-            return false;
-        for (int i = 1; i <= 10; ++i)
-            if (v.hodnoceni[i] != l.hodnoceni[i]) return false;
-        if (!sameKlasifikace(v.klasifikace, l.klasifikace)) return false;
-        if (v.cil != l.cil || v.hodnota != l.hodnota || v.zdroje != l.zdroje || v.vlastnik != l.vlastnik ||
-            v.poznamky != l.poznamky)
-            return false;
-        if (formatDate(v.termin) != trim(l.termin)) return false;
-        if (dateBoxText(v.splneno) != trim(l.splneno)) return false;
-        return v.dokumenty == l.dokumenty && v.entries == w_.loadedEntries();
+    bool unchanged(const KvarelValues& v) const {
+        for (const TextColumn& c : kTextColumns)
+            if (v.*c.member != loaded_.*c.member) return false;
+        return v.vazba == loaded_.vazba && v.hodnoceni == loaded_.hodnoceni &&
+               sameKlasifikace(v.klasifikace, loaded_.klasifikace) && sameEntryTexts(v.entries, w_.loadedEntries());
     }
 
-    bool requiredFilled(const Values& v) {
-        const struct {
-            const QString& value;
-            Control& field;
-            const char* text;
-            const char* title;
-        } required[] = {
-            {v.kvarel, w_.txtKvarel, "Pole Kvarel musi být vyplněno!", "Kvarel"},
-            {v.cinnost, w_.cmbCinnost, "Pole Činnost musi být vyplněno!", "Činnost"},
-            {v.stredisko, w_.cmbStredisko, "Pole Středisko musi být vyplněno!", "Středisko"},
-        };
-        for (const auto& r : required) {
-            if (!isBlank(r.value)) continue;
-            w_.selectTab(1);
-            dlg_.message(
-                {QString::fromUtf8(r.text), QString::fromUtf8(r.title), Icon::Critical, Buttons::Ok, std::nullopt});
-            r.field.setFocus();
-            return false;
-        }
-        return true;
+    bool regulationAccepted(const KvarelValues& v) {
+        if (!v.vazba || !w_.cmbPredpis.text().isEmpty()) return true;
+        return dlg_.message({QStringLiteral("Není zvolen předpis při kladné vazbě na předpis! "
+                                            "Přejete si přesto kvarel uložit?"),
+                             QStringLiteral("Vazba"), Icon::None, Buttons::YesNo, std::nullopt}) == Answer::Yes;
     }
 
-    // Nothing typed is cut by a column: a value longer than its column is
-    // refused here, naming the field.
-    bool fitsColumns(const Values& v) {
-        struct Check {
-            QString value;
-            const char* table;
-            QString field;
-            QString caption;
-            int tab;
-        };
-        std::vector<Check> checks = {
-            {v.stredisko, "kvarely", "stredisko", "Středisko", 1},
-            {v.cinnost, "kvarely", "cinnost", "Činnost", 1},
-            {v.slozka, "kvarely", "slozka", "Složka", 1},
-            {v.kvarel, "kvarely", "kvarel", "Kvarel", 1},
-            {v.dopad, "kvarely", "dopad", "Dopad", 1},
-            {v.monitoring, "kvarely", "monitoring", "Monitoring", 1},
-            {v.cil, "kvarely", "cil", "Cíl", 4},
-            {v.hodnota, "kvarely", "hodnota", "Cílová hodnota", 4},
-            {v.zdroje, "kvarely", "zdroje", "Zdroje", 4},
-            {v.vlastnik, "kvarely", "vlastnik", "Zodpovídá", 4},
-            {v.dokumenty, "kvarely", "dokumenty", "Dokumenty", 7},
-        };
-        for (int i = 1; i <= 10; ++i)
-            checks.push_back({v.hodnoceni[i], "kvarely", QStringLiteral("hodnoceni%1").arg(i),
-                              QStringLiteral("Hodnocení %1").arg(i), 2});
-        for (int n = 1; n <= frmKvarely::kMaxEntries; ++n) {
-            const QString entry = QStringLiteral(" (záznam legislativy %1)").arg(n);
-            checks.push_back({v.entries.predpis[n], "legislativa", "predpis", "Předpis" + entry, 3});
-            checks.push_back({v.entries.paragraf[n], "legislativa", "paragraf", "Paragraf" + entry, 3});
-            checks.push_back({v.entries.odstavec[n], "legislativa", "odstavec", "Odstavec" + entry, 3});
-        }
-        for (const Check& c : checks) {
-            const int size = schema::fieldSize(QLatin1String(c.table), c.field);
-            if (size == 0 || trim(c.value).size() <= size) continue;
-            w_.selectTab(c.tab);
-            dlg_.message(
-                {QStringLiteral("Pole %1 může mít nejvýše %2 znaků; zkraťte je, prosím.").arg(c.caption).arg(size),
-                 QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
-            return false;
-        }
-        return true;
-    }
-
-    bool entriesWritable(const Values& v) {
-        if (w_.entriesTruncated() && v.entries != w_.loadedEntries()) {
-            w_.selectTab(3);
-            dlg_.message({QStringLiteral("Kvarel má uloženo více než %1 záznamů legislativy, okno jich zobrazuje jen "
-                                         "%1. Změny legislativy by ostatní záznamy ztratily, proto je nelze uložit.")
-                              .arg(frmKvarely::kMaxEntries),
-                          QStringLiteral("Legislativa"), Icon::Exclamation, Buttons::Ok, std::nullopt});
-            return false;
-        }
-        for (int n = 1; n <= frmKvarely::kMaxEntries; ++n) {
-            if (!entryHasText(v.entries, n) || !isBlank(v.entries.predpis[n])) continue;
-            w_.selectTab(3);
-            dlg_.message({QStringLiteral("Záznam legislativy %1 nemá zvolen předpis! Zvolte předpis, nebo záznam "
-                                         "vymažte.")
-                              .arg(n),
-                          QStringLiteral("Legislativa"), Icon::Exclamation, Buttons::Ok, std::nullopt});
-            return false;
-        }
-        return true;
+    // The duplicate test runs for a new kvarel and for an edit of a field
+    // that it compares.
+    bool keyChanged(const KvarelValues& v) const {
+        if (action_ == kNovy) return true;
+        for (auto key : {&LoadedKvarel::kvarel, &LoadedKvarel::stredisko, &LoadedKvarel::cinnost, &LoadedKvarel::dopad,
+                         &LoadedKvarel::splneno})
+            if (trim(v.*key) != trim(loaded_.*key)) return true;
+        return false;
     }
 
     // Other kvarely with the same text, centre, impact, activity and
     // fulfilment date (letter case and surrounding blanks ignored).
-    bool isDuplicate(const Values& v) {
-        const bool noDate = trim(v.splnenoBox) == kEmptyDateMask;
+    bool isDuplicate(const KvarelValues& v) {
         QString sql = QStringLiteral(
             "SELECT count(*) FROM kvarely WHERE trim(kvarel) = ? COLLATE CZ AND trim(stredisko) = ? COLLATE CZ "
             "AND trim(dopad) = ? COLLATE CZ AND trim(cinnost) = ? COLLATE CZ AND ");
         Params params{trim(v.kvarel), trim(v.stredisko), trim(v.dopad), trim(v.cinnost)};
-        if (noDate) {
+        const QDate splneno = parseDate(trim(v.splneno));
+        if (splneno.isNull()) {
             sql += QStringLiteral("splneno IS NULL");
         } else {
             sql += QStringLiteral("splneno = ?");
-            params << toDbDate(parseDate(trim(v.splnenoBox)));
+            params << toDbDate(splneno);
         }
         sql += QStringLiteral(" AND id <> ?");
         params << int(loaded_.id);
@@ -319,106 +220,111 @@ private:
         return KvarelSaveOutcome::KeptOpen;
     }
 
-    // Ends the write transaction before it tells the user.
-    bool registerFull(const QVariant& max, Database::Transaction& tx) {
-        if (max.isNull() || max.toInt() < kMaxKvarelId) return false;
-        tx.rollback();
+    // The kvarel had no fulfilment date when loaded and has one now.
+    bool askForCopy(const KvarelValues& v) {
+        if (trim(v.splneno) == kEmptyDateMask || loaded_.splneno != kEmptyDateMask) return false;
+        return dlg_.message({QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"),
+                             QStringLiteral("Splnění kvarelu"), Icon::Question, Buttons::YesNo, std::nullopt}) ==
+               Answer::Yes;
+    }
+
+    KvarelSaveOutcome refuseFullRegister() {
         dlg_.message({QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"),
                       QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
-        return true;
+        return KvarelSaveOutcome::KeptOpen;
+    }
+
+    // The number after the largest stored one; nullopt when the register is full.
+    std::optional<int> nextNumber() {
+        const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
+        if (max.isNull()) return 1;
+        if (max.toInt() >= kMaxKvarelId) return std::nullopt;
+        return max.toInt() + 1;
     }
 
     void expectOne(int changed) {
         if (changed != 1) throw RowNotChanged{db_.lastErrorCode()};
     }
 
-    // The columns both the insert and the update write, with their values.
-    std::vector<std::pair<QString, QVariant>> columns(const Values& v) const {
-        std::vector<std::pair<QString, QVariant>> c = {
-            {"stredisko", trim(v.stredisko)}, {"cinnost", trim(v.cinnost)}, {"slozka", trim(v.slozka)},
-            {"kvarel", trim(v.kvarel)},       {"dopad", trim(v.dopad)},     {"monitoring", trim(v.monitoring)},
-            {"vazba", dbBool(v.vazba)},
+    // Every field this window left as loaded but the file no longer holds as
+    // loaded (another copy renamed a code-list item or a grade, or edited
+    // the kvarel) takes the file's value, and the update leaves its column.
+    void keepOtherCopiesChanges(KvarelValues& v, QSet<QString>& leftAlone) {
+        const Rows row = db_.query(QStringLiteral("SELECT * FROM kvarely WHERE id = ? ORDER BY rowid"), {loaded_.id});
+        if (row.isEmpty()) return;  // deleted meanwhile: the update changes no row
+        const LoadedKvarel stored = readLoadedKvarel(row, evaluationTypeCount(db_));
+        const auto keep = [&](auto& value, const auto& loaded, const auto& now, const QString& column) {
+            if (value != loaded || now == loaded) return;
+            value = now;
+            leftAlone.insert(column);
         };
+        for (const TextColumn& c : kTextColumns)
+            keep(v.*c.member, loaded_.*c.member, stored.*c.member, QLatin1String(c.name));
+        keep(v.vazba, loaded_.vazba, stored.vazba, QStringLiteral("vazba"));
         for (int i = 1; i <= 10; ++i)
-            c.push_back({QStringLiteral("hodnoceni%1").arg(i), trim(v.hodnoceni[i])});
-        c.insert(c.end(), {{"klasifikace", klasifikaceValue(v.klasifikace)},
-                           {"cil", trim(v.cil)},
-                           {"hodnota", trim(v.hodnota)},
-                           {"zdroje", trim(v.zdroje)},
-                           {"vlastnik", trim(v.vlastnik)},
-                           {"termin", toDbDate(v.termin)},
-                           {"splneno", toDbDate(v.splneno)},
-                           {"poznamky", trim(v.poznamky)},
-                           {"dokumenty", trim(v.dokumenty)}});
+            keep(v.hodnoceni[i], loaded_.hodnoceni[i], stored.hodnoceni[i], gradeColumn(i));
+    }
+
+    // The significance of the grades as they are written, from the scales and
+    // the algorithm this transaction reads: 0 when not computable.
+    double significanceOf(const KvarelValues& v) {
+        QStringList grades;
+        for (int i = 1; i <= 10; ++i)
+            grades << v.hodnoceni[i];
+        const std::optional<double> value = significance(Scales::load(db_), activeAlgorithm(db_), grades);
+        return value ? double(*singlePrecision(*value)) : 0.0;
+    }
+
+    // The columns both the insert and the update write, with their values.
+    static Columns columns(const KvarelValues& v, double klasifikace) {
+        Columns c;
+        for (const TextColumn& t : kTextColumns) {
+            const QString text = trim(v.*t.member);
+            c.push_back({QLatin1String(t.name), t.date ? toDbDate(parseDate(text)) : QVariant(text)});
+        }
+        c.push_back({QStringLiteral("vazba"), dbBool(v.vazba)});
+        for (int i = 1; i <= 10; ++i)
+            c.push_back({gradeColumn(i), trim(v.hodnoceni[i])});
+        c.push_back({QStringLiteral("klasifikace"), klasifikace});
         return c;
     }
 
-    KvarelSaveOutcome write(bool testDuplicate, bool copy) {
+    KvarelSaveOutcome write(KvarelValues v, bool testDuplicate, bool copy) {
         try {
             Database::Transaction tx(db_);
+            QSet<QString> leftAlone;
+            if (action_ == kUpravit) keepOtherCopiesChanges(v, leftAlone);
             // The questions were asked without a lock; the test that guards
             // the write runs again now that the write lock is held.
-            if (testDuplicate && isDuplicate(values_)) {
-                tx.rollback();  // no lock while the message waits
+            if (testDuplicate && isDuplicate(v)) {
+                tx.rollback();
                 return refuseDuplicate();
             }
-            const QString user = trim(ctx_.st.AktUzivatel);
-            const QDate today = QDate::currentDate();
+            const double klasifikace = significanceOf(v);
             int number = loaded_.id;
             if (action_ == kNovy) {
-                const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-                if (registerFull(max, tx)) return KvarelSaveOutcome::KeptOpen;
-                number = max.isNull() ? 1 : max.toInt() + 1;
-                if (trim(w_.txtKlasifikace.text()).isEmpty()) {
-                    w_.txtKlasifikace.setText(QStringLiteral("0"));
-                    if (isBlank(values_.klasifikace)) values_.klasifikace = QStringLiteral("0");
+                const std::optional<int> next = nextNumber();
+                if (!next) {
+                    tx.rollback();
+                    return refuseFullRegister();
                 }
-                auto cols = columns(values_);
-                cols.insert(cols.begin(), {"id", number});
-                cols.push_back({"nuzivatel", user});
-                cols.push_back({"ndatum", toDbDate(today)});
-                expectOne(insert(cols));
+                number = *next;
+                insertKvarel(v, number, klasifikace);
                 moveOwnTasks(number);
-            } else if (action_ == kUpravit) {
-                auto cols = columns(values_);
-                cols.push_back({"muzivatel", user});
-                cols.push_back({"mdatum", toDbDate(today)});
-                QStringList sets;
-                Params params;
-                for (const auto& [name, value] : cols) {
-                    sets << name + QStringLiteral(" = ?");
-                    params << value;
-                }
-                params << number;
-                expectOne(
-                    db_.execute(QStringLiteral("UPDATE kvarely SET %1 WHERE id = ?").arg(sets.join(", ")), params));
             } else {
-                db_.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {number});
-                db_.execute(QStringLiteral("DELETE FROM ukoly WHERE id_kvarelu = ?"), {number});
+                updateKvarel(v, leftAlone, klasifikace);
             }
             if (copy) {
-                const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-                if (registerFull(max, tx)) return KvarelSaveOutcome::KeptOpen;
-                const QString empty = QStringLiteral("");
-                std::vector<std::pair<QString, QVariant>> cols = {{"id", max.toInt() + 1},
-                                                                  {"stredisko", trim(values_.stredisko)},
-                                                                  {"cinnost", trim(values_.cinnost)},
-                                                                  {"slozka", trim(values_.slozka)},
-                                                                  {"kvarel", trim(values_.kvarel)},
-                                                                  {"dopad", empty},
-                                                                  {"monitoring", empty},
-                                                                  {"vazba", dbBool(values_.vazba)}};
-                for (int i = 1; i <= 10; ++i)
-                    cols.push_back({QStringLiteral("hodnoceni%1").arg(i), empty});
-                // Number and date columns take no value for the empty text.
-                for (const char* name : {"cil", "hodnota", "zdroje", "vlastnik", "poznamky", "nuzivatel", "dokumenty"})
-                    cols.push_back({QString::fromLatin1(name), empty});
-                for (const char* name : {"klasifikace", "termin", "splneno", "ndatum"})
-                    cols.push_back({QString::fromLatin1(name), QVariant()});
-                expectOne(insert(cols));
+                const std::optional<int> next = nextNumber();
+                if (!next) {
+                    tx.rollback();
+                    return refuseFullRegister();
+                }
+                insertUnfulfilledCopy(v, *next);
             }
-            writeEntries(number);
+            writeEntries(v.entries, number);
             tx.commit();
+            w_.txtKlasifikace.setText(numberText(klasifikace));
             return KvarelSaveOutcome::Closed;
         } catch (const RowNotChanged& e) {
             showRowFailure(dlg_, e.errorCode);
@@ -428,7 +334,51 @@ private:
         return KvarelSaveOutcome::KeptOpen;
     }
 
-    int insert(const std::vector<std::pair<QString, QVariant>>& cols) {
+    void insertKvarel(const KvarelValues& v, int number, double klasifikace) {
+        Columns cols = columns(v, klasifikace);
+        cols.insert(cols.begin(), {QStringLiteral("id"), number});
+        cols.push_back({QStringLiteral("nuzivatel"), trim(ctx_.st.AktUzivatel)});
+        cols.push_back({QStringLiteral("ndatum"), toDbDate(QDate::currentDate())});
+        expectOne(insert(cols));
+    }
+
+    void updateKvarel(const KvarelValues& v, const QSet<QString>& leftAlone, double klasifikace) {
+        Columns cols = columns(v, klasifikace);
+        cols.push_back({QStringLiteral("muzivatel"), trim(ctx_.st.AktUzivatel)});
+        cols.push_back({QStringLiteral("mdatum"), toDbDate(QDate::currentDate())});
+        QStringList sets;
+        Params params;
+        for (const auto& [name, value] : cols) {
+            if (leftAlone.contains(name)) continue;
+            sets << name + QStringLiteral(" = ?");
+            params << value;
+        }
+        params << int(loaded_.id);
+        expectOne(db_.execute(QStringLiteral("UPDATE kvarely SET %1 WHERE id = ?").arg(sets.join(", ")), params));
+    }
+
+    // The copy takes the item fields and vazba as written; every other text
+    // column the empty text, number and date columns no value.
+    void insertUnfulfilledCopy(const KvarelValues& v, int number) {
+        const QString empty = QStringLiteral("");
+        Columns cols = {{"id", number},
+                        {"stredisko", trim(v.stredisko)},
+                        {"cinnost", trim(v.cinnost)},
+                        {"slozka", trim(v.slozka)},
+                        {"kvarel", trim(v.kvarel)},
+                        {"dopad", empty},
+                        {"monitoring", empty},
+                        {"vazba", dbBool(v.vazba)}};
+        for (int i = 1; i <= 10; ++i)
+            cols.push_back({gradeColumn(i), empty});
+        for (const char* name : {"cil", "hodnota", "zdroje", "vlastnik", "poznamky", "nuzivatel", "dokumenty"})
+            cols.push_back({QString::fromLatin1(name), empty});
+        for (const char* name : {"klasifikace", "termin", "splneno", "ndatum"})
+            cols.push_back({QString::fromLatin1(name), QVariant()});
+        expectOne(insert(cols));
+    }
+
+    int insert(const Columns& cols) {
         QStringList names, marks;
         Params params;
         for (const auto& [name, value] : cols) {
@@ -450,16 +400,11 @@ private:
                         {number, rowid, reserved});
     }
 
-    void writeEntries(int number) {
-        if (action_ == kVymazat) {
-            db_.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {number});
-            return;
-        }
+    void writeEntries(const RegulationEntries& e, int number) {
         // More rows than the window holds stay as stored (their edit was
         // refused above).
         if (w_.entriesTruncated()) return;
         db_.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {number});
-        const RegulationEntries& e = values_.entries;
         const int paragraf = schema::fieldSize(QStringLiteral("legislativa"), QStringLiteral("paragraf"));
         const int odstavec = schema::fieldSize(QStringLiteral("legislativa"), QStringLiteral("odstavec"));
         for (int n = 0; n <= frmKvarely::kMaxEntries; ++n) {
@@ -471,13 +416,35 @@ private:
         }
     }
 
+    // As the overview's popup offers the delete: every part may be modified.
+    // The kvarel, its tasks and its regulation entries go together.
+    KvarelSaveOutcome deleteKvarel() {
+        for (int p = Polozka; p <= Dokumenty; ++p)
+            if (!allowed(p)) {
+                dlg_.message({QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
+                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+                return KvarelSaveOutcome::KeptOpen;
+            }
+        try {
+            Database::Transaction tx(db_);
+            const int number = loaded_.id;
+            db_.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {number});
+            db_.execute(QStringLiteral("DELETE FROM ukoly WHERE id_kvarelu = ?"), {number});
+            db_.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {number});
+            tx.commit();
+            return KvarelSaveOutcome::Closed;
+        } catch (const DbError& e) {
+            showEngineFailure(dlg_, e);
+        }
+        return KvarelSaveOutcome::KeptOpen;
+    }
+
     frmKvarely& w_;
     Context& ctx_;
     Dialogs& dlg_;
     Database& db_;
     const QString action_;
     const LoadedKvarel& loaded_;
-    Values values_;
     std::array<std::optional<bool>, 7> rights_;
 };
 

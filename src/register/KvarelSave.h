@@ -1,6 +1,9 @@
 // The save of the record window (its confirm button): tests what was typed,
 // asks its questions, then writes the kvarel, its regulation entries, the
 // unfulfilled copy and the move of the window's own tasks in one transaction.
+// In that transaction a field the user left as loaded keeps what another copy
+// stored meanwhile, and the significance is computed from the grades as
+// written and the scales and algorithm the transaction reads.
 #pragma once
 
 namespace zrv {

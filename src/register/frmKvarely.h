@@ -12,10 +12,13 @@
 #include <QSet>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zrv {
 
 struct Context;
+class Database;
+class Rows;
 
 // The kvarel's values as loaded; all empty for a new kvarel. Dates are
 // dd.mm.yyyy; a kvarel without a fulfilment date holds the empty mask in
@@ -31,6 +34,10 @@ struct LoadedKvarel {
     QString poznamky;
     QString dokumenty;
 };
+
+// The values of a row of kvarely in the form the load gives them; grades of
+// the slots above `evaluationTypes` are empty.
+LoadedKvarel readLoadedKvarel(const Rows& row, int evaluationTypes);
 
 // The regulation entries of the open kvarel: entry n (1..10) is slot n of the
 // four arrays; slot 0 belongs to no entry.
@@ -63,6 +70,10 @@ public:
     void cmdStorno_Click();
     void cmdVypocitat_Click();
     void tbsHodnoceni_Click();
+    // The date a date box's text gives (null for the empty mask), checked as
+    // leaving the box checks it. A refused text shows the date message (on
+    // the box's tab, with `showTab`) and puts the focus back into the box.
+    std::optional<QDate> checkedDate(MaskedDateBox& box, bool showTab);
     // Shows frame `tab` (from 1) and hides the others; tab 5 refills the tasks.
     void selectTab(int tab);
 
@@ -176,6 +187,10 @@ private:
     void keepEntryEdit(std::array<QString, 11>& field, const QString& text);
     void openDateCalendar(const QString& target, const MaskedDateBox& box);
     void checkDateBox(MaskedDateBox& box, QDate AppState::*date);
+    bool loadNew(Database& db);
+    bool loadExisting(Database& db);
+    void showKvarel(int evaluationTypes);
+    void loadEntries(Database& db, int number);
     void fillEvaluationLabels(int typeCount);
     void setupTaskGrid();
     void lockForReadOnly();
@@ -186,6 +201,7 @@ private:
     RegulationEntries loadedEntries_;
     bool hasKvarel_ = false;
     bool entriesTruncated_ = false;
+    int storedEntries_ = 0;
     QSet<qint64> ownTasks_;
 };
 

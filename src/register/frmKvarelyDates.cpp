@@ -1,6 +1,6 @@
 // The two date boxes of the programme tab: the labels open the calendar at
 // the box's date, and leaving a box checks its date and sets DatumTermin or
-// DatumSplneno, which the save writes.
+// DatumSplneno; the save checks both boxes again and writes what they show.
 #include "common/Context.h"
 #include "common/Dialogs.h"
 #include "register/frmKvarely.h"
@@ -13,16 +13,19 @@ void frmKvarely::openDateCalendar(const QString& target, const MaskedDateBox& bo
     openCalendar(ctx_, target, box.text(), true);
 }
 
-void frmKvarely::checkDateBox(MaskedDateBox& box, QDate AppState::*date) {
+std::optional<QDate> frmKvarely::checkedDate(MaskedDateBox& box, bool showTab) {
     const DateBoxCheck check = checkDateBoxText(box.text());
-    if (!check.valid) {
-        ctx_.forms.unload(frmKalendar::kName);
-        ctx_.dialogs.message({QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"), QStringLiteral("Datum"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
-        box.setFocus();
-        return;
-    }
-    ctx_.st.*date = check.date;
+    if (check.valid) return check.date;
+    ctx_.forms.unload(frmKalendar::kName);
+    if (showTab) selectTab(4);
+    ctx_.dialogs.message({QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"), QStringLiteral("Datum"),
+                          Icon::Exclamation, Buttons::Ok, std::nullopt});
+    box.setFocus();
+    return std::nullopt;
+}
+
+void frmKvarely::checkDateBox(MaskedDateBox& box, QDate AppState::*date) {
+    if (const std::optional<QDate> checked = checkedDate(box, false)) ctx_.st.*date = *checked;
 }
 
 }  // namespace zrv

@@ -57,6 +57,33 @@ void warn(Context& ctx, const QString& text) {
 
 }  // namespace
 
+LoadedKvarel readLoadedKvarel(const Rows& row, int evaluationTypes) {
+    LoadedKvarel k;
+    k.id = int16_t(row.value(0, "id").toInt());
+    const std::pair<QString LoadedKvarel::*, const char*> texts[] = {{&LoadedKvarel::stredisko, "stredisko"},
+                                                                     {&LoadedKvarel::cinnost, "cinnost"},
+                                                                     {&LoadedKvarel::slozka, "slozka"},
+                                                                     {&LoadedKvarel::kvarel, "kvarel"},
+                                                                     {&LoadedKvarel::dopad, "dopad"},
+                                                                     {&LoadedKvarel::monitoring, "monitoring"},
+                                                                     {&LoadedKvarel::cil, "cil"},
+                                                                     {&LoadedKvarel::hodnota, "hodnota"},
+                                                                     {&LoadedKvarel::zdroje, "zdroje"},
+                                                                     {&LoadedKvarel::vlastnik, "vlastnik"},
+                                                                     {&LoadedKvarel::poznamky, "poznamky"}};
+    for (const auto& [member, field] : texts)
+        k.*member = row.text(0, field);
+    k.vazba = fromDbBool(row.value(0, "vazba"));
+    for (int i = 1; i <= 10; ++i)
+        k.hodnoceni[i] = i <= evaluationTypes ? trim(row.text(0, QStringLiteral("hodnoceni%1").arg(i))) : QString();
+    const QVariant klasifikace = row.value(0, "klasifikace");
+    k.klasifikace = klasifikace.isNull() ? QString() : numberText(klasifikace.toDouble());
+    k.termin = formatDate(fromDbDate(row.value(0, "termin")));
+    k.splneno = dateBoxText(fromDbDate(row.value(0, "splneno")));
+    k.dokumenty = trim(row.text(0, "dokumenty"));
+    return k;
+}
+
 void frmKvarely::load() {
     AppState& st = ctx_.st;
     st.HodnComboAktivni = false;
@@ -82,130 +109,124 @@ void frmKvarely::load() {
         cmdUlozit.setVisible(false);
 
     try {
-        Database& db = *st.db;
-        if (action_ == QLatin1String("novy")) {
-            optVazbaN.setValue(true);
-            fillEvaluationLabels(evaluationTypeCount(db));
-            pocetZaznamu = 0;
-            showEntry(0);
-            const QVariant max = db.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-            if (!max.isNull() && max.toInt() >= kMaxKvarelId) {
-                warn(ctx_, QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"));
-                close();
-                return;
-            }
-            st.KvarId = int16_t(max.isNull() ? 1 : max.toInt() + 1);
-            st.DatumTermin = QDate();
-            st.DatumSplneno = QDate();
-            hasKvarel_ = true;
-            return;
-        }
-
-        st.KvarCombaAktivni = false;
-        const QString cell = overviewNumber(ctx_);
-        bool ok = false;
-        const int number = cell.toInt(&ok);
-        if (cell.isEmpty() || !ok || number < -32768 || number > kMaxKvarelId) {
-            // Nothing to open: the window does not keep a previous kvarel's number.
-            warn(ctx_, QStringLiteral("V přehledu není vybrán žádný kvarel !"));
-            close();
-            return;
-        }
-        const Rows row = db.query(QStringLiteral("SELECT * FROM kvarely WHERE id = ? ORDER BY rowid"), {number});
-        if (row.isEmpty()) {
-            warn(ctx_, QStringLiteral("Vybraný kvarel již v databázi neexistuje !"));
-            close();
-            return;
-        }
-        st.KvarId = int16_t(number);
-        const int types = evaluationTypeCount(db);
-
-        loaded_.id = int16_t(row.value(0, "id").toInt());
-        const std::pair<QString LoadedKvarel::*, const char*> itemFields[] = {{&LoadedKvarel::stredisko, "stredisko"},
-                                                                              {&LoadedKvarel::cinnost, "cinnost"},
-                                                                              {&LoadedKvarel::slozka, "slozka"},
-                                                                              {&LoadedKvarel::kvarel, "kvarel"},
-                                                                              {&LoadedKvarel::dopad, "dopad"},
-                                                                              {&LoadedKvarel::monitoring, "monitoring"},
-                                                                              {&LoadedKvarel::cil, "cil"},
-                                                                              {&LoadedKvarel::hodnota, "hodnota"},
-                                                                              {&LoadedKvarel::zdroje, "zdroje"},
-                                                                              {&LoadedKvarel::vlastnik, "vlastnik"},
-                                                                              {&LoadedKvarel::poznamky, "poznamky"}};
-        for (const auto& [member, field] : itemFields)
-            loaded_.*member = row.text(0, field);
-        cmbStredisko.setText(loaded_.stredisko);
-        cmbCinnost.setText(loaded_.cinnost);
-        cmbSlozka.setText(loaded_.slozka);
-        txtKvarel.setText(loaded_.kvarel);
-        cmbDopad.setText(loaded_.dopad);
-        cmbMonitoring.setText(loaded_.monitoring);
-
-        loaded_.vazba = fromDbBool(row.value(0, "vazba"));
-        (loaded_.vazba ? optVazbaA : optVazbaN).setValue(true);
-
-        fillEvaluationLabels(types);
-        for (int i = 1; i <= 10; ++i) {
-            loaded_.hodnoceni[i] = i <= types ? trim(row.text(0, QStringLiteral("hodnoceni%1").arg(i))) : QString();
-            if (i <= types) cmbHodnoceni[i]->setText(loaded_.hodnoceni[i]);
-        }
-        const QVariant klasifikace = row.value(0, "klasifikace");
-        loaded_.klasifikace = klasifikace.isNull() ? QString() : numberText(klasifikace.toDouble());
-        txtKlasifikace.setText(loaded_.klasifikace);
-
-        const Rows legislativa = db.query(
-            QStringLiteral("SELECT predpis, paragraf, odstavec, pozadavek FROM legislativa WHERE id_kvarelu = ? "
-                           "ORDER BY rowid"),
-            {number});
-        pocetZaznamu = int16_t(qMin(legislativa.count(), kMaxEntries));
-        for (int n = 1; n <= pocetZaznamu; ++n) {
-            entries.predpis[n] = legislativa.text(n - 1, "predpis");
-            entries.paragraf[n] = legislativa.text(n - 1, "paragraf");
-            entries.odstavec[n] = legislativa.text(n - 1, "odstavec");
-            entries.pozadavek[n] = legislativa.text(n - 1, "pozadavek");
-        }
-        loadedEntries_ = entries;
-        showEntry(pocetZaznamu > 0 ? 1 : 0);
-
-        txtCil.setText(loaded_.cil);
-        txtCilovaH.setText(loaded_.hodnota);
-        cmbZdroje.setText(loaded_.zdroje);
-        txtZodpovida.setText(loaded_.vlastnik);
-
-        st.DatumTermin = fromDbDate(row.value(0, "termin"));
-        medTermin.setText(dateBoxText(st.DatumTermin));
-        loaded_.termin = formatDate(st.DatumTermin);
-        st.DatumSplneno = fromDbDate(row.value(0, "splneno"));
-        medSplneno.setText(dateBoxText(st.DatumSplneno));
-        loaded_.splneno = dateBoxText(st.DatumSplneno);
-
-        txtPoznamky.setText(loaded_.poznamky);
-
-        lstDokumenty.clear();
-        loaded_.dokumenty = trim(row.text(0, "dokumenty"));
-        for (const QString& name : parseDocuments(loaded_.dokumenty))
-            lstDokumenty.addItem(name);
-
-        stbKvar.setPanelWidth(1, 4200);
-        stbKvar.setPanelWidth(2, 4800);
-        stbKvar.setPanelText(1, auditPanel(QStringLiteral("Založil:"), row, "nuzivatel", "ndatum"));
-        stbKvar.setPanelText(2, auditPanel(QStringLiteral("Poslední úprava:"), row, "muzivatel", "mdatum"));
-        hasKvarel_ = true;
-        st.KvarCombaAktivni = true;
-        if (action_ == QLatin1String("vymazat") || action_ == QLatin1String("zobrazit")) lockForReadOnly();
-
-        if (legislativa.count() > kMaxEntries) {
-            entriesTruncated_ = true;
-            warn(ctx_, QStringLiteral("Kvarel má uloženo %1 záznamů legislativy; okno zobrazí prvních %2. "
-                                      "Záznamy legislativy tohoto kvarelu nelze v okně měnit.")
-                           .arg(legislativa.count())
-                           .arg(kMaxEntries));
-        }
+        const bool loaded = action_ == QLatin1String("novy") ? loadNew(*st.db) : loadExisting(*st.db);
+        if (!loaded) close();
     } catch (const DbError& e) {
         // Nothing is shown, and so nothing saved, from a half-read kvarel.
         showFailure(ctx_.dialogs, e, kTitle, QStringLiteral("Kvarel nelze načíst"));
         close();
     }
+}
+
+// A new kvarel: empty controls and the next free number reserved for the
+// tasks added before the save.
+bool frmKvarely::loadNew(Database& db) {
+    AppState& st = ctx_.st;
+    optVazbaN.setValue(true);
+    fillEvaluationLabels(evaluationTypeCount(db));
+    pocetZaznamu = 0;
+    showEntry(0);
+    const QVariant max = db.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
+    if (!max.isNull() && max.toInt() >= kMaxKvarelId) {
+        warn(ctx_, QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"));
+        return false;
+    }
+    st.KvarId = int16_t(max.isNull() ? 1 : max.toInt() + 1);
+    st.DatumTermin = QDate();
+    st.DatumSplneno = QDate();
+    hasKvarel_ = true;
+    return true;
+}
+
+// The kvarel of the overview's current row, its regulation entries and its
+// audit panels; locked for "vymazat" and "zobrazit".
+bool frmKvarely::loadExisting(Database& db) {
+    AppState& st = ctx_.st;
+    st.KvarCombaAktivni = false;
+    const QString cell = overviewNumber(ctx_);
+    bool ok = false;
+    const int number = cell.toInt(&ok);
+    if (cell.isEmpty() || !ok || number < -32768 || number > kMaxKvarelId) {
+        // Nothing to open: the window does not keep a previous kvarel's number.
+        warn(ctx_, QStringLiteral("V přehledu není vybrán žádný kvarel !"));
+        return false;
+    }
+    const Rows row = db.query(QStringLiteral("SELECT * FROM kvarely WHERE id = ? ORDER BY rowid"), {number});
+    if (row.isEmpty()) {
+        warn(ctx_, QStringLiteral("Vybraný kvarel již v databázi neexistuje !"));
+        return false;
+    }
+    st.KvarId = int16_t(number);
+    const int types = evaluationTypeCount(db);
+    loaded_ = readLoadedKvarel(row, types);
+    st.DatumTermin = fromDbDate(row.value(0, "termin"));
+    st.DatumSplneno = fromDbDate(row.value(0, "splneno"));
+    showKvarel(types);
+    loadEntries(db, number);
+
+    stbKvar.setPanelWidth(1, 4200);
+    stbKvar.setPanelWidth(2, 4800);
+    stbKvar.setPanelText(1, auditPanel(QStringLiteral("Založil:"), row, "nuzivatel", "ndatum"));
+    stbKvar.setPanelText(2, auditPanel(QStringLiteral("Poslední úprava:"), row, "muzivatel", "mdatum"));
+    hasKvarel_ = true;
+    st.KvarCombaAktivni = true;
+    if (action_ == QLatin1String("vymazat") || action_ == QLatin1String("zobrazit")) lockForReadOnly();
+    if (entriesTruncated_)
+        warn(ctx_, QStringLiteral("Kvarel má uloženo %1 záznamů legislativy; okno zobrazí prvních %2. "
+                                  "Záznamy legislativy tohoto kvarelu nelze v okně měnit.")
+                       .arg(storedEntries_)
+                       .arg(kMaxEntries));
+    return true;
+}
+
+// The controls of every tab but the regulation entries, from the loaded copy
+// and the two dates.
+void frmKvarely::showKvarel(int evaluationTypes) {
+    const AppState& st = ctx_.st;
+    const LoadedKvarel& k = loaded_;
+    cmbStredisko.setText(k.stredisko);
+    cmbCinnost.setText(k.cinnost);
+    cmbSlozka.setText(k.slozka);
+    txtKvarel.setText(k.kvarel);
+    cmbDopad.setText(k.dopad);
+    cmbMonitoring.setText(k.monitoring);
+    (k.vazba ? optVazbaA : optVazbaN).setValue(true);
+
+    fillEvaluationLabels(evaluationTypes);
+    for (int i = 1; i <= evaluationTypes && i <= 10; ++i)
+        cmbHodnoceni[i]->setText(k.hodnoceni[i]);
+    txtKlasifikace.setText(k.klasifikace);
+
+    txtCil.setText(k.cil);
+    txtCilovaH.setText(k.hodnota);
+    cmbZdroje.setText(k.zdroje);
+    txtZodpovida.setText(k.vlastnik);
+    medTermin.setText(dateBoxText(st.DatumTermin));
+    medSplneno.setText(dateBoxText(st.DatumSplneno));
+
+    txtPoznamky.setText(k.poznamky);
+    lstDokumenty.clear();
+    for (const QString& name : parseDocuments(k.dokumenty))
+        lstDokumenty.addItem(name);
+}
+
+// The first kMaxEntries rows of legislativa, in the order they were stored.
+void frmKvarely::loadEntries(Database& db, int number) {
+    const Rows legislativa =
+        db.query(QStringLiteral("SELECT predpis, paragraf, odstavec, pozadavek FROM legislativa WHERE id_kvarelu = ? "
+                                "ORDER BY rowid"),
+                 {number});
+    pocetZaznamu = int16_t(qMin(legislativa.count(), kMaxEntries));
+    for (int n = 1; n <= pocetZaznamu; ++n) {
+        entries.predpis[n] = legislativa.text(n - 1, "predpis");
+        entries.paragraf[n] = legislativa.text(n - 1, "paragraf");
+        entries.odstavec[n] = legislativa.text(n - 1, "odstavec");
+        entries.pozadavek[n] = legislativa.text(n - 1, "pozadavek");
+    }
+    loadedEntries_ = entries;
+    showEntry(pocetZaznamu > 0 ? 1 : 0);
+    storedEntries_ = legislativa.count();
+    entriesTruncated_ = storedEntries_ > kMaxEntries;
 }
 
 void frmKvarely::fillEvaluationLabels(int typeCount) {

@@ -60,6 +60,102 @@ TEST_F(SaveTest, RegulationOnlyEditIsSaved) {
     EXPECT_EQ(field(1, "muzivatel").toString(), QStringLiteral("Administrator"));
 }
 
+TEST_F(SaveTest, EntriesDifferingOnlyInSurroundingBlanksAreUnchanged) {
+    addFullKvarel(1);
+    addEntry(1, QStringLiteral("Zákon "), QStringLiteral("5 "), QStringLiteral(" "), QStringLiteral("požadavek "));
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->selectTab(3);
+    for (Control* box : std::initializer_list<Control*>{&w->cmbPredpis, &w->txtPozadavek}) {
+        box->userGotFocus();
+        box->userLostFocus();
+    }
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(field(1, "mdatum").isNull());
+    EXPECT_TRUE(field(1, "muzivatel").isNull());
+}
+
+TEST_F(SaveTest, ATypedDateIsSavedOrRefusedNeverDropped) {
+    const struct {
+        const char* name;
+        const char* box;  // the date box typed into
+        QString typed;
+        bool notesToo;    // the notes changed as well
+        QVariant stored;  // what the date's column holds after the save; refused: unchanged
+        bool refused;
+    } cases[] = {
+        {"no such day", "medSplneno", QStringLiteral("31.02.2002"), false, QVariant(), true},
+        {"no such day, notes changed", "medSplneno", QStringLiteral("31.02.2002"), true, QVariant(), true},
+        {"a day alone", "medTermin", QStringLiteral("15.__.____"), true, QVariant(), true},
+        {"a valid deadline", "medTermin", QStringLiteral("15.07.2002"), false, QStringLiteral("2002-07-15"), false},
+        {"a valid fulfilment", "medSplneno", QStringLiteral("05.01.2024"), false, QStringLiteral("2024-01-05"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addFullKvarel(1);
+        frmKvarely* w = open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        auto* box = qobject_cast<MaskedDateBox*>(w->control(QString::fromLatin1(c.box)));
+        ASSERT_TRUE(box);
+        // Typed, and the focus left the box: a refused date leaves the date as it was.
+        box->setText(c.typed);
+        if (c.refused) dialogs.expectMessage(QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"));
+        box->userLostFocus();
+        w->selectTab(6);
+        if (c.notesToo) w->txtPoznamky.setText(QStringLiteral("změna"));
+        if (c.refused)
+            dialogs.expectMessage(QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"));
+        else if (QLatin1String(c.box) == QLatin1String("medSplneno"))
+            dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::No);
+        save(w);
+        EXPECT_EQ(isOpen(), c.refused);
+        const QString column = QLatin1String(c.box) == QLatin1String("medTermin") ? "termin" : "splneno";
+        EXPECT_EQ(field(1, column), c.stored);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
+        if (!c.refused) continue;
+        const Message& m = dialogs.messages().back();
+        EXPECT_EQ(m.title, QStringLiteral("Datum"));
+        EXPECT_EQ(m.icon, Icon::Exclamation);
+        EXPECT_EQ(w->tbsHodnoceni.selected(), 3);
+        EXPECT_TRUE(w->fraProgram.visible());
+        EXPECT_EQ(w->focused(), box);
+        EXPECT_TRUE(field(1, "muzivatel").isNull());
+        w->cmdStorno.userClick();
+    }
+}
+
+TEST_F(SaveTest, WhatAnotherCopyStoredMeanwhileStaysOnTheFieldsLeftAlone) {
+    addFullKvarel(1);
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    // Another copy edits the kvarel while the window is open.
+    db().execute(
+        QStringLiteral("UPDATE kvarely SET stredisko = 'Sklad', kvarel = 'cizí text', poznamky = 'cizí', "
+                       "termin = '2031-01-01', hodnoceni1 = 'vůbec' WHERE id = 1"));
+    w->txtKvarel.setText(QStringLiteral("můj text"));
+    w->medSplneno.setText(QStringLiteral("10.06.2025"));
+    dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::Yes);
+    save(w);
+    ASSERT_FALSE(isOpen());
+    const std::pair<const char*, QVariant> expected[] = {
+        {"kvarel", "můj text"},     // changed in the window
+        {"splneno", "2025-06-10"},  // changed in the window
+        {"stredisko", "Sklad"},     // left alone: the other copy's value
+        {"poznamky", "cizí"},       //
+        {"termin", "2031-01-01"},   //
+        {"hodnoceni1", "vůbec"},    //
+        {"klasifikace", 200.0},     // from the grades as written
+        {"muzivatel", "Administrator"},
+    };
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(field(1, QLatin1String(column)), value) << column;
+    // The unfulfilled copy takes the values as written.
+    EXPECT_EQ(field(2, "stredisko").toString(), QStringLiteral("Sklad"));
+    EXPECT_EQ(field(2, "kvarel").toString(), QStringLiteral("můj text"));
+}
+
 TEST_F(SaveTest, RequiredFieldsAreTestedInOrder) {
     const struct {
         QString kvarel, cinnost, stredisko;
@@ -209,7 +305,7 @@ TEST_F(SaveTest, NewKvarelIsWrittenWithItsEntries) {
     w->txtZodpovida.setText(QStringLiteral("Novák"));
     w->lstDokumenty.addItem(QStringLiteral("a.doc"));
     w->lstDokumenty.addItem(QStringLiteral("b.pdf"));
-    ctx.st.DatumTermin = QDate(2030, 1, 31);
+    w->medTermin.setText(QStringLiteral("31.01.2030"));
     w->pocetZaznamu = 3;
     const QString tenChars = QStringLiteral("0123456789");
     const struct {
