@@ -292,8 +292,7 @@ TEST_F(KvarelViewTest, EntryTextTypedIsSavedWithoutLeavingTheBox) {
     paragraf->selectAll();
     typeText(paragraf, QStringLiteral("39"));
     widgetOf<QPushButton>(frmKvarely::kName, "cmdUlozit")->click();
-    QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmKvarely::kName); }, 60000);
-    EXPECT_FALSE(ctx.forms.isLoaded(frmKvarely::kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmKvarely::kName); }, 60000));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT paragraf FROM legislativa WHERE id_kvarelu = 1")).toString(),
               QStringLiteral("39 "));
 }
