@@ -28,10 +28,7 @@ public:
     explicit RecordCopy(std::shared_ptr<Database> db) {
         ctx.st.db = std::move(db);
         logInAdministrator(ctx.st);
-        for (bool AppState::*flag : {&AppState::PravoModPolozka, &AppState::PravoModHodnoceni,
-                                     &AppState::PravoModPozadavek, &AppState::PravoModProgram, &AppState::PravoModDilci,
-                                     &AppState::PravoModPoznamky, &AppState::PravoModDokumenty})
-            ctx.st.*flag = true;
+        grantRecordRights(ctx.st);
         registerShellForms(ctx);
         registerKvarelForms(ctx);
         registerTaskForms(ctx);

@@ -9,12 +9,14 @@ namespace {
 
 class RegulationTest : public KvarelTest {
 protected:
-    // An existing kvarel with entries "Zákon 1" … "Zákon n".
-    frmKvarely* withEntries(int n) {
+    // The only kvarel, with entries "Zákon 1" … "Zákon n", open in the action.
+    frmKvarely* withEntries(int n, const QString& action = QStringLiteral("upravit")) {
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        db().execute(QStringLiteral("DELETE FROM legislativa"));
         addFullKvarel(1);
         for (int i = 1; i <= n; ++i)
             addEntry(1, QStringLiteral("Zákon %1").arg(i));
-        return open(QStringLiteral("upravit"), 1);
+        return open(action, 1);
     }
     static void type(TextBox& box, const QString& text) {
         box.userGotFocus();
@@ -107,30 +109,23 @@ TEST_F(RegulationTest, TypedTextIsKeptByEveryOperationWithoutLeavingTheField) {
     const struct {
         const char* operation;
         void (frmKvarely::*click)();
-    } cases[] = {{"Nový", &frmKvarely::cmbNovy_Click},
-                 {">", &frmKvarely::cmbNext_Click},
-                 {"Vymazat", &frmKvarely::cmbVymazat_Click}};
-    const auto freshWindow = [this](int entries) {
-        db().execute(QStringLiteral("DELETE FROM kvarely"));
-        db().execute(QStringLiteral("DELETE FROM legislativa"));
-        return withEntries(entries);
-    };
+        int typedInto;
+    } cases[] = {{"Nový", &frmKvarely::cmbNovy_Click, 2},
+                 {">", &frmKvarely::cmbNext_Click, 1},
+                 {"<", &frmKvarely::cmbPrev_Click, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        frmKvarely* w = freshWindow(2);
+        frmKvarely* w = withEntries(2);
         ASSERT_TRUE(w);
+        if (c.typedInto == 2) w->cmbNext.userClick();
         w->txtParagraf.userGotFocus();
         w->txtParagraf.userEdit(QStringLiteral(" §9 "));
         (w->*c.click)();
-        if (c.click == &frmKvarely::cmbVymazat_Click) {
-            EXPECT_EQ(w->entries.predpis[1], QStringLiteral("Zákon 2"));  // the edited entry itself is gone
-        } else {
-            EXPECT_EQ(w->entries.paragraf[1], QStringLiteral("§9"));
-        }
+        EXPECT_EQ(w->entries.paragraf[c.typedInto], QStringLiteral("§9"));
         w->cmdStorno.userClick();
     }
 
-    frmKvarely* w = freshWindow(1);
+    frmKvarely* w = withEntries(1);
     ASSERT_TRUE(w);
     w->txtPozadavek.userGotFocus();
     w->txtPozadavek.userEdit(QStringLiteral("Roční hlášení"));
@@ -151,13 +146,8 @@ TEST_F(RegulationTest, EntryButtonsFollowTheActionAndTheRight) {
                  {"vymazat", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + (c.right ? " with the right" : " without the right"));
-        db().execute(QStringLiteral("DELETE FROM kvarely"));
-        db().execute(QStringLiteral("DELETE FROM legislativa"));
-        addFullKvarel(1);
-        addEntry(1, QStringLiteral("Zákon 1"));
-        addEntry(1, QStringLiteral("Zákon 2"));
         ctx.st.PravoModPozadavek = c.right;
-        frmKvarely* w = open(QString::fromLatin1(c.action), 1);
+        frmKvarely* w = withEntries(2, QString::fromLatin1(c.action));
         ASSERT_TRUE(w);
         EXPECT_EQ(w->cmbNovy.enabled(), c.editable);
         EXPECT_EQ(w->cmbVymazat.enabled(), c.editable);
