@@ -63,7 +63,7 @@ bool documentsStorable(Context& ctx, const QStringList& names) {
     for (const QString& name : names) {
         if (!name.contains(kSeparator)) continue;
         refuseDocument(ctx,
-                  QStringLiteral("Dokument „%1“ nelze uložit: název souboru nesmí obsahovat znak #.").arg(name));
+                       QStringLiteral("Dokument „%1“ nelze uložit: název souboru nesmí obsahovat znak #.").arg(name));
         return false;
     }
     return true;
@@ -87,16 +87,16 @@ void pridatDokument(Context& ctx, ListBox& list) {
     if (found || name.isEmpty()) return;
     // What the stored list could not keep is refused now, not lost at save.
     if (name.contains(kSeparator))
-        return refuseDocument(ctx,
-                         QStringLiteral("Dokument „%1“ nelze přidat: název souboru nesmí obsahovat znak #.").arg(name));
+        return refuseDocument(
+            ctx, QStringLiteral("Dokument „%1“ nelze přidat: název souboru nesmí obsahovat znak #.").arg(name));
     if (!isPlainFileName(name))
         return refuseDocument(
             ctx, QStringLiteral("Dokument „%1“ nelze přidat: není to název souboru ve složce dokumentů.").arg(name));
     if (storeDocuments(list.items() + QStringList(name)).size() > kDocumentsSize)
         return refuseDocument(ctx, QStringLiteral("Dokument „%1“ nelze přidat: seznam dokumentů kvarelu by byl delší "
-                                             "než %2 znaků.")
-                                  .arg(name)
-                                  .arg(kDocumentsSize));
+                                                  "než %2 znaků.")
+                                       .arg(name)
+                                       .arg(kDocumentsSize));
     list.addItem(name);
 }
 

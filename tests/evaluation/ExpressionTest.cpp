@@ -89,13 +89,8 @@ TEST(ExpressionTest, UnderflowingNumbersReadAsZero) {
         QString text;
         std::optional<double> value;
     } cases[] = {
-        {"1e-400", 0.0},
-        {"5+1E-400", 5.0},
-        {"2*1e-400", 0.0},
-        {tiny, 0.0},
-        {tiny + "+7", 7.0},
-        {"4.9e-324", 4.9e-324},
-        {"1e400", std::nullopt},
+        {"1e-400", 0.0},    {"5+1E-400", 5.0},      {"2*1e-400", 0.0},       {tiny, 0.0},
+        {tiny + "+7", 7.0}, {"4.9e-324", 4.9e-324}, {"1e400", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());

@@ -142,8 +142,8 @@ TEST_F(RegulationTest, EntryButtonsFollowTheActionAndTheRight) {
         const char* action;
         bool right;
         bool editable;
-    } cases[] = {{"upravit", true, true}, {"upravit", false, false}, {"zobrazit", true, false},
-                 {"vymazat", true, false}};
+    } cases[] = {
+        {"upravit", true, true}, {"upravit", false, false}, {"zobrazit", true, false}, {"vymazat", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + (c.right ? " with the right" : " without the right"));
         ctx.st.PravoModPozadavek = c.right;

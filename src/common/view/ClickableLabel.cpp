@@ -17,8 +17,7 @@ bool ClickableLabel::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const auto* label = static_cast<QWidget*>(watched);
     // A press dragged off the label before the release is no click.
-    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
-        control_->userClick();
+    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) control_->userClick();
     return false;
 }
 

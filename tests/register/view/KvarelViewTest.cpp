@@ -278,10 +278,12 @@ TEST_F(KvarelViewTest, RegulationEntriesAndATaskAreSavedAndComeBack) {
 // button's click() leaves the focus where it is.
 TEST_F(KvarelViewTest, EntryTextTypedIsSavedWithoutLeavingTheBox) {
     Database& db = *ctx.st.db;
-    db.execute(QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, kvarel, dopad, vazba) "
-                              "VALUES (1, 'Dílna', 'Údržba strojů', 'Únik oleje', 'Znečištění', 0)"));
-    db.execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis, paragraf, odstavec, pozadavek) "
-                              "VALUES (1, 'Vodní zákon', '1 ', ' ', ' ')"));
+    db.execute(
+        QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, kvarel, dopad, vazba) "
+                       "VALUES (1, 'Dílna', 'Údržba strojů', 'Únik oleje', 'Znečištění', 0)"));
+    db.execute(
+        QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis, paragraf, odstavec, pozadavek) "
+                       "VALUES (1, 'Vodní zákon', '1 ', ' ', ' ')"));
     mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
     choose("mnuKvarGrdUpravit");
     ASSERT_TRUE(ctx.forms.isLoaded(frmKvarely::kName));
@@ -303,7 +305,8 @@ TEST_F(KvarelViewTest, ShownKvarelOffersNoEntryChangeAndNoCalendar) {
     Database& db = *ctx.st.db;
     db.execute(QStringLiteral("INSERT INTO kvarely (id, kvarel, termin) VALUES (1, 'Únik oleje', '2002-07-15')"));
     for (const char* p : {"Vodní zákon", "Zákon o odpadech"})
-        db.execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis) VALUES (1, ?)"), {QString::fromUtf8(p)});
+        db.execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis) VALUES (1, ?)"),
+                   {QString::fromUtf8(p)});
     mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
     choose("mnuKvarGrdZobrazit");
     ASSERT_TRUE(ctx.forms.isLoaded(frmKvarely::kName));
