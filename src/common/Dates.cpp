@@ -16,6 +16,33 @@ bool isEmptyDateText(const QString& text) {
     return true;
 }
 
+DateParts dateBoxParts(const QString& boxText) {
+    const auto leading = [&boxText](int from, int length) {
+        int value = 0;
+        for (const QChar c : boxText.mid(from, length)) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        return int16_t(value);
+    };
+    return {leading(0, 2), leading(3, 2), leading(6, 4)};
+}
+
+QDate firstBoxDate() { return QDate(1753, 1, 1); }
+QDate lastBoxDate() { return QDate(9999, 12, 31); }
+
+QDate dateOfParts(const DateParts& p) {
+    const QDate d(p.year, p.month, p.day);
+    return d.isValid() && d >= firstBoxDate() && d <= lastBoxDate() ? d : QDate();
+}
+
+DateBoxCheck checkDateBoxText(const QString& boxText) {
+    const DateParts p = dateBoxParts(boxText);
+    const QDate d = dateOfParts(p);
+    const bool none = p.day == 0 && p.month == 0 && p.year == 0;
+    return {none || d.isValid(), d};
+}
+
 QDate parseSaveDate(const QString& boxText) {
     const QDate d = QDate::fromString(boxText, QStringLiteral("dd.MM.yyyy"));
     return d.isValid() && d.year() >= 1900 && d.year() <= 2100 ? d : QDate();

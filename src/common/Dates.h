@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 
 namespace zrv {
 
@@ -18,6 +19,31 @@ QString dateBoxText(const QDate& date);
 QDate parseDate(const QString& text);
 // True when a date box's text holds no digit at all (no date typed).
 bool isEmptyDateText(const QString& text);
+
+// Day, month and year of a date box's text "dd.mm.yyyy": the value of the
+// leading digits of characters 1-2, 4-5 and 7-10, 0 where a piece begins
+// with no digit.
+struct DateParts {
+    int16_t day = 0;
+    int16_t month = 0;
+    int16_t year = 0;
+};
+DateParts dateBoxParts(const QString& boxText);
+
+// The dates a date box can take from the calendar: the years 1753 to 9999.
+QDate firstBoxDate();
+QDate lastBoxDate();
+// The date that three values form within that range; null when they form none.
+QDate dateOfParts(const DateParts& parts);
+
+// The check of a date box when it loses the focus, as the calendar makes it:
+// valid when the text is the empty mask or names a real date; `date` is what
+// the box's date variable takes (null for none or an invalid text).
+struct DateBoxCheck {
+    bool valid;
+    QDate date;
+};
+DateBoxCheck checkDateBoxText(const QString& boxText);
 
 // The date a save accepts from a date box: a real dd.mm.yyyy date of the
 // years 1900 to 2100; null for anything else, the empty mask included.

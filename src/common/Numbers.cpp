@@ -35,8 +35,12 @@ double leadingNumber(const QString& text) {
             end = k;
         }
     }
+    return decimalNumber(s.left(end));
+}
+
+double decimalNumber(const QString& text) {
     bool ok = false;
-    const double value = s.left(end).toDouble(&ok);
+    const double value = text.toDouble(&ok);
     if (ok) return value;
     // Qt reports an overflow as an infinity of the number's sign and an
     // underflow as 0, both as failures: a number too large is still a

@@ -14,6 +14,11 @@ namespace zrv {
 // infinity of its sign, one too close to 0 gives 0.
 double leadingNumber(const QString& text);
 
+// The value of a number written in the C locale's form (digits, a point, an
+// exponent; no blanks): beyond the range of double an infinity of its sign,
+// too close to 0 for double ("1e-400") 0. A text of another form gives 0.
+double decimalNumber(const QString& text);
+
 // Rounded to the nearest integer, a half to the even neighbour; nullopt when
 // the result lies outside -32768..32767.
 std::optional<int16_t> toInteger16(double value);

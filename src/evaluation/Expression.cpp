@@ -1,5 +1,7 @@
 #include "evaluation/Expression.h"
 
+#include "common/Numbers.h"
+
 #include <cmath>
 
 namespace zrv {
@@ -130,11 +132,9 @@ private:
             i = k;
         }
         pos_ = i;
-        bool ok = false;
-        // QString::toDouble reads the C locale's form whatever the regional settings.
-        const double v = s_.mid(start, i - start).toDouble(&ok);
-        if (!ok && arithmetic_) return std::nullopt;
-        return finite(v);
+        // A number too large is not computable (an infinity); one too small
+        // for double is 0, as the engine reads it.
+        return finite(decimalNumber(s_.mid(start, i - start)));
     }
 
     const QString& s_;

@@ -7,6 +7,8 @@
 #include "common/Text.h"
 #include "security/CurrentRights.h"
 
+#include <cmath>
+
 namespace zrv {
 
 namespace {
@@ -48,7 +50,8 @@ void frmHranice::cmdUlozit_Click() {
     const QString t = trim(txtHranice.text());
     bool isNumber = false;
     const double v = t.isEmpty() ? 0 : locale_.toDouble(t, &isNumber);
-    if (!isNumber) {
+    // The locale also reads "inf" and "nan", which are no numbers here.
+    if (!isNumber || !std::isfinite(v)) {
         ctx_.dialogs.message({QStringLiteral("Hranice významnosti musí být číslo!"), kCaption, Icon::Critical,
                               Buttons::Ok, std::nullopt});
         txtHranice.setFocus(true);

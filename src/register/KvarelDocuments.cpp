@@ -26,7 +26,7 @@ bool folderSet(Context& ctx) {
     return false;
 }
 
-void refuseAdd(Context& ctx, const QString& text) {
+void refuseDocument(Context& ctx, const QString& text) {
     ctx.dialogs.message({text, QStringLiteral("Dokumenty"), Icon::Exclamation, Buttons::Ok, std::nullopt});
 }
 
@@ -59,6 +59,16 @@ QString storeDocuments(const QStringList& names) {
     return out;
 }
 
+bool documentsStorable(Context& ctx, const QStringList& names) {
+    for (const QString& name : names) {
+        if (!name.contains(kSeparator)) continue;
+        refuseDocument(ctx,
+                       QStringLiteral("Dokument „%1“ nelze uložit: název souboru nesmí obsahovat znak #.").arg(name));
+        return false;
+    }
+    return true;
+}
+
 bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
            name != QLatin1String(".") && name != QLatin1String("..") && !QDir::isAbsolutePath(name);
@@ -77,16 +87,16 @@ void pridatDokument(Context& ctx, ListBox& list) {
     if (found || name.isEmpty()) return;
     // What the stored list could not keep is refused now, not lost at save.
     if (name.contains(kSeparator))
-        return refuseAdd(ctx,
-                         QStringLiteral("Dokument „%1“ nelze přidat: název souboru nesmí obsahovat znak #.").arg(name));
+        return refuseDocument(
+            ctx, QStringLiteral("Dokument „%1“ nelze přidat: název souboru nesmí obsahovat znak #.").arg(name));
     if (!isPlainFileName(name))
-        return refuseAdd(
+        return refuseDocument(
             ctx, QStringLiteral("Dokument „%1“ nelze přidat: není to název souboru ve složce dokumentů.").arg(name));
     if (storeDocuments(list.items() + QStringList(name)).size() > kDocumentsSize)
-        return refuseAdd(ctx, QStringLiteral("Dokument „%1“ nelze přidat: seznam dokumentů kvarelu by byl delší "
-                                             "než %2 znaků.")
-                                  .arg(name)
-                                  .arg(kDocumentsSize));
+        return refuseDocument(ctx, QStringLiteral("Dokument „%1“ nelze přidat: seznam dokumentů kvarelu by byl delší "
+                                                  "než %2 znaků.")
+                                       .arg(name)
+                                       .arg(kDocumentsSize));
     list.addItem(name);
 }
 

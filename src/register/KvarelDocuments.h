@@ -20,6 +20,10 @@ inline constexpr int kDocumentsSize = 250;
 QStringList parseDocuments(const QString& stored);
 QString storeDocuments(const QStringList& names);
 
+// True when every name reads back from the stored list as it is; otherwise
+// shows which name holds the "#" that would split it.
+bool documentsStorable(Context& ctx, const QStringList& names);
+
 // A name without any folder part: no "/", no "\", not "." or "..", not empty.
 bool isPlainFileName(const QString& name);
 

@@ -136,16 +136,26 @@ void frmKvarely::showEntry(int n) {
     for (Control* c : std::initializer_list<Control*>{&cmbPredpis, &txtParagraf, &txtOdstavec, &txtPozadavek})
         c->setEnabled(any);
     lblPocet.setCaption(QStringLiteral("%1/%2").arg(aktualniZaznam).arg(any ? pocetZaznamu : 0));
-    cmbVymazat.setEnabled(any);
+    updateEntryButtons();
     cmbPrev.setEnabled(any && n > 1);
     cmbNext.setEnabled(any && n < pocetZaznamu);
 }
 
 void frmKvarely::NactiUkolyKvarelu() {
     if (!ctx_.st.db) return;
-    const Rows rows = ctx_.st.db->query(
-        QStringLiteral("SELECT termin, zodpovida, ukol FROM ukoly WHERE id_kvarelu = ? ORDER BY termin, rowid"),
-        {int(ctx_.st.KvarId)});
+    QString sql = QStringLiteral("SELECT termin, zodpovida, ukol FROM ukoly WHERE id_kvarelu = ?");
+    Params params{int(ctx_.st.KvarId)};
+    // Until its save the number of a new kvarel is only reserved: another
+    // copy may hold it too, and its tasks are not this kvarel's.
+    if (action_ == QLatin1String("novy") && !saved_) {
+        QStringList marks;
+        for (qint64 rowid : ownTasks_) {
+            marks << QStringLiteral("?");
+            params << rowid;
+        }
+        sql += QStringLiteral(" AND rowid IN (%1)").arg(marks.join(QStringLiteral(", ")));
+    }
+    const Rows rows = ctx_.st.db->query(sql + QStringLiteral(" ORDER BY termin, rowid"), params);
     QVector<QStringList> cells;
     cells.reserve(rows.count() + 1);
     cells << QStringList{QString(), QStringLiteral("Termín"), QStringLiteral("Zodpovídá"), QStringLiteral("Úkol")};
@@ -157,7 +167,15 @@ void frmKvarely::NactiUkolyKvarelu() {
 }
 
 void frmKvarely::cmdUlozit_Click() {
-    if (saveKvarel(*this) == KvarelSaveOutcome::Closed) close();
+    commitEntryEdits();
+    // A name that code put into the list would come back as two names.
+    if (action_ != QLatin1String("vymazat") && !documentsStorable(ctx_, lstDokumenty.items())) {
+        selectTab(7);
+        return;
+    }
+    if (saveKvarel(*this) != KvarelSaveOutcome::Closed) return;
+    saved_ = true;
+    close();
 }
 
 void frmKvarely::cmdStorno_Click() { close(); }
@@ -168,14 +186,17 @@ void frmKvarely::unload() {
     // guards off; closed, they are on as at start.
     ctx_.st.KvarCombaAktivni = true;
     ctx_.st.HodnComboAktivni = true;
-    // Tasks stored for a kvarel that was never saved go with its window;
-    // only this window's own rows, never those of another copy that
-    // reserved the same number.
-    if (!ctx_.st.db || ownTasks_.isEmpty()) return;
+    // The tasks stored by a new kvarel's window whose save never committed
+    // go with it: exactly its own rows, whatever another copy saved
+    // meanwhile under the same number. A committed save has moved them.
+    // Any other window drops its own rows only when its kvarel is gone.
+    if (!ctx_.st.db || saved_ || ownTasks_.isEmpty()) return;
     try {
         Database& db = *ctx_.st.db;
         const int id = ctx_.st.KvarId;
-        if (db.scalar(QStringLiteral("SELECT count(*) FROM kvarely WHERE id = ?"), {id}).toLongLong() != 0) return;
+        if (action_ != QLatin1String("novy") &&
+            db.scalar(QStringLiteral("SELECT count(*) FROM kvarely WHERE id = ?"), {id}).toLongLong() != 0)
+            return;
         Database::Transaction tx(db);
         for (qint64 rowid : ownTasks_)
             db.execute(QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ?"), {rowid, id});

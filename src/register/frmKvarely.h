@@ -78,8 +78,9 @@ public:
     void selectTab(int tab);
 
     // A partial task stored for this window while it is open (its rowid). The
-    // save of a new kvarel moves exactly these rows to the kvarel's number, and
-    // closing an unsaved window deletes only these.
+    // save of a new kvarel moves exactly these rows to the kvarel's number;
+    // until then the task grid lists only these, and closing the window
+    // without a committed save deletes only these.
     void rememberOwnTask(qint64 rowid) { ownTasks_.insert(rowid); }
     const QSet<qint64>& ownTasks() const { return ownTasks_; }
 
@@ -87,12 +88,21 @@ public:
     // position label and the buttons; 0 empties and disables them (loading).
     void showEntry(int n);
 
-    // The regulation tab's buttons; an edit in its four fields is kept in
-    // the shown entry when the field loses the focus.
+    // The regulation tab's buttons. Text typed into the four fields is kept
+    // in the shown entry when a field loses the focus, and at the start of
+    // every entry operation and of the save.
     void cmbNovy_Click();
     void cmbVymazat_Click();
     void cmbPrev_Click() { browseEntries(-1); }
     void cmbNext_Click() { browseEntries(+1); }
+    // The four fields' texts into the shown entry, each where it differs from
+    // the entry by more than surrounding blanks (stored trimmed).
+    void commitEntryEdits();
+    // Entries may be added and removed: an editing action and the right to
+    // modify the regulation entries.
+    bool entriesEditable() const;
+    // "Nový" and "Vymazat" follow that and the entry count.
+    void rightsApplied() override { updateEntryButtons(); }
 
     Context& context() { return ctx_; }
     const LoadedKvarel& loaded() const { return loaded_; }
@@ -185,6 +195,7 @@ private:
     void showCurrentEntry();
     void browseEntries(int step);
     void keepEntryEdit(std::array<QString, 11>& field, const QString& text);
+    void updateEntryButtons();
     void openDateCalendar(const QString& target, const MaskedDateBox& box);
     void checkDateBox(MaskedDateBox& box, QDate AppState::*date);
     bool loadNew(Database& db);
@@ -202,6 +213,7 @@ private:
     bool hasKvarel_ = false;
     bool entriesTruncated_ = false;
     int storedEntries_ = 0;
+    bool saved_ = false;  // the save committed
     QSet<qint64> ownTasks_;
 };
 

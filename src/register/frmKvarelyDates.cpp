@@ -2,14 +2,16 @@
 // the box's date, and leaving a box checks its date and sets DatumTermin or
 // DatumSplneno; the save checks both boxes again and writes what they show.
 #include "common/Context.h"
+#include "common/Dates.h"
 #include "common/Dialogs.h"
 #include "register/frmKvarely.h"
-#include "shell/MonthCalendar.h"
 #include "shell/frmKalendar.h"
 
 namespace zrv {
 
 void frmKvarely::openDateCalendar(const QString& target, const MaskedDateBox& box) {
+    // A box that cannot be changed takes no pick either.
+    if (!box.enabled()) return;
     openCalendar(ctx_, target, box.text(), true);
 }
 

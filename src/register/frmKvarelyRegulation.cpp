@@ -16,7 +16,23 @@ void frmKvarely::writePosition() {
     const int total = parts.value(1).toInt();
     cmbPrev.setEnabled(current != 1);
     cmbNext.setEnabled(current < total);
-    if (trim(lblPocet.caption()) != QLatin1String("0/0")) cmbVymazat.setEnabled(true);
+    updateEntryButtons();
+}
+
+bool frmKvarely::entriesEditable() const {
+    return (action_ == QLatin1String("novy") || action_ == QLatin1String("upravit")) && ctx_.st.PravoModPozadavek;
+}
+
+void frmKvarely::updateEntryButtons() {
+    cmbNovy.setEnabled(entriesEditable());
+    cmbVymazat.setEnabled(entriesEditable() && pocetZaznamu > 0);
+}
+
+void frmKvarely::commitEntryEdits() {
+    keepEntryEdit(entries.predpis, cmbPredpis.text());
+    keepEntryEdit(entries.paragraf, txtParagraf.text());
+    keepEntryEdit(entries.odstavec, txtOdstavec.text());
+    keepEntryEdit(entries.pozadavek, txtPozadavek.text());
 }
 
 void frmKvarely::showCurrentEntry() {
@@ -28,6 +44,8 @@ void frmKvarely::showCurrentEntry() {
 }
 
 void frmKvarely::cmbNovy_Click() {
+    if (!entriesEditable()) return;
+    commitEntryEdits();
     const std::initializer_list<Control*> fields{&cmbPredpis, &txtParagraf, &txtOdstavec, &txtPozadavek};
     if (trim(lblPocet.caption()) == QLatin1String("0/0")) {
         for (Control* c : fields)
@@ -56,6 +74,8 @@ void frmKvarely::cmbNovy_Click() {
 }
 
 void frmKvarely::cmbVymazat_Click() {
+    if (!entriesEditable()) return;
+    commitEntryEdits();
     if (pocetZaznamu > 0) {
         for (int i = aktualniZaznam; i < pocetZaznamu; ++i) {
             entries.predpis[i] = entries.predpis[i + 1];
@@ -67,8 +87,8 @@ void frmKvarely::cmbVymazat_Click() {
         if (pocetZaznamu < aktualniZaznam) aktualniZaznam = pocetZaznamu;
         writePosition();
         if (aktualniZaznam == 0) {
-            for (Control* c : std::initializer_list<Control*>{&cmbPrev, &cmbVymazat, &cmbPredpis, &txtParagraf,
-                                                              &txtOdstavec, &txtPozadavek})
+            for (Control* c :
+                 std::initializer_list<Control*>{&cmbPrev, &cmbPredpis, &txtParagraf, &txtOdstavec, &txtPozadavek})
                 c->setEnabled(false);
         }
         for (int i = pocetZaznamu + 1; i <= kMaxEntries; ++i) {
@@ -82,14 +102,18 @@ void frmKvarely::cmbVymazat_Click() {
 }
 
 void frmKvarely::browseEntries(int step) {
+    commitEntryEdits();
     aktualniZaznam = int16_t(aktualniZaznam + step);
     writePosition();
     showCurrentEntry();
 }
 
 void frmKvarely::keepEntryEdit(std::array<QString, 11>& field, const QString& text) {
-    // Slot 0 belongs to no entry and stays empty.
-    if (aktualniZaznam >= 1 && aktualniZaznam <= kMaxEntries) field[aktualniZaznam] = trim(text);
+    // Slot 0 belongs to no entry and stays empty. A loaded text keeps its
+    // stored blanks until it is really edited: the save writes both alike.
+    if (aktualniZaznam < 1 || aktualniZaznam > kMaxEntries) return;
+    QString& kept = field[aktualniZaznam];
+    if (trim(text) != trim(kept)) kept = trim(text);
 }
 
 }  // namespace zrv

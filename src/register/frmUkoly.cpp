@@ -8,7 +8,6 @@
 #include "common/Text.h"
 #include "register/frmKvarely.h"
 #include "security/CurrentRights.h"
-#include "shell/MonthCalendar.h"
 #include "shell/frmKalendar.h"
 
 namespace zrv {
@@ -104,7 +103,7 @@ bool frmUkoly::loadTask() {
     storedText_ = rows.text(0, QStringLiteral("ukol"));
     txtUkol.setText(storedText_);
     const QDate termin = fromDbDate(rows.value(0, QStringLiteral("termin")));
-    medTermin.setText(MonthCalendar::boxText(termin));
+    medTermin.setText(dateBoxText(termin));
     ctx_.st.DatumDilci = termin;
     txtZodpovida.setText(rows.text(0, QStringLiteral("zodpovida")));
     return true;

@@ -54,7 +54,7 @@ void UplatniPravaKvarel(Context& ctx) {
 
     Form* record = ctx.forms.find(kRecordWindowName);
     if (!record) return;
-    const auto* loaded = dynamic_cast<const LoadedAction*>(record);
+    auto* loaded = dynamic_cast<LoadedAction*>(record);
     const QString action = loaded ? loaded->loadedAction() : st.KvarAkce;
     const bool readOnly = action == QLatin1String("zobrazit") || action == QLatin1String("vymazat");
     for (const Part& part : parts()) {
@@ -65,6 +65,7 @@ void UplatniPravaKvarel(Context& ctx) {
         if (part.flag == &AppState::PravoModHodnoceni)
             allow(record->control(QStringLiteral("cmdVypocitat")), st.*part.flag);
     }
+    if (loaded) loaded->rightsApplied();
 }
 
 }  // namespace zrv

@@ -16,6 +16,9 @@ class LoadedAction {
 public:
     virtual ~LoadedAction() = default;
     virtual QString loadedAction() const = 0;
+    // After the flags were applied: controls whose state follows a right
+    // together with the window's own state.
+    virtual void rightsApplied() {}
 };
 
 inline const QString kRecordWindowName = QStringLiteral("frmKvarely");

@@ -1,6 +1,7 @@
 #include "shell/frmKalendar.h"
 
 #include "common/Context.h"
+#include "common/Dates.h"
 
 namespace zrv {
 
@@ -32,19 +33,20 @@ void frmKalendar::cldDatum_Click() {
         if (ctx_.st.KalendarCil != QLatin1String(t.name)) continue;
         // A box whose window has been closed since the calendar opened takes
         // nothing, and neither does its variable: the next opening of that
-        // window starts from its own data.
+        // window starts from its own data. Nor does a box disabled since
+        // (read-only window, a right refused at a later reading).
         Form* owner = ctx_.forms.find(QString::fromLatin1(t.window));
         auto* box = owner ? qobject_cast<MaskedDateBox*>(owner->control(QString::fromLatin1(t.box))) : nullptr;
-        if (!box) return;
+        if (!box || !box->enabled()) return;
         ctx_.st.*t.date = cldDatum.value();
-        box->setText(MonthCalendar::boxText(cldDatum.value()));
+        box->setText(dateBoxText(cldDatum.value()));
         return;
     }
 }
 
 void openCalendar(Context& ctx, const QString& target, const QString& boxText, bool todayWhenIncomplete) {
     ctx.st.KalendarCil = target;
-    MonthCalendar::Parts parts = MonthCalendar::partsOf(boxText);
+    DateParts parts = dateBoxParts(boxText);
     if (todayWhenIncomplete && (parts.day == 0 || parts.month == 0 || parts.year == 0)) {
         const QDate today = QDate::currentDate();
         parts = {int16_t(today.day()), int16_t(today.month()), int16_t(today.year())};

@@ -1,7 +1,7 @@
 // The calendar window: a window of its own beside the main window that keeps
 // the input while it is open. Every pick writes the date into the date box
 // named by KalendarCil and into that box's date variable; a target that is
-// unknown, or whose window is closed, receives nothing.
+// unknown, whose window is closed or whose box is disabled receives nothing.
 #pragma once
 
 #include "common/Form.h"

@@ -81,6 +81,24 @@ TEST(ExpressionTest, ValueOrFailure) {
     }
 }
 
+// A number too small for double reads as 0 and stays computable; one too
+// large does not.
+TEST(ExpressionTest, UnderflowingNumbersReadAsZero) {
+    const QString tiny = QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1");
+    const struct {
+        QString text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1e-400", 0.0},    {"5+1E-400", 5.0},      {"2*1e-400", 0.0},       {tiny, 0.0},
+        {tiny + "+7", 7.0}, {"4.9e-324", 4.9e-324}, {"1e400", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        EXPECT_EQ(evaluateExpression(c.text), c.value);
+        EXPECT_TRUE(isWellFormedExpression(c.text));
+    }
+}
+
 TEST(ExpressionTest, DeepNestingFailsWithoutExhaustingTheStack) {
     EXPECT_FALSE(evaluateExpression(QString(100000, u'-') + QStringLiteral("5")));
     EXPECT_FALSE(evaluateExpression(QString(100000, u'(') + QStringLiteral("5") + QString(100000, u')')));

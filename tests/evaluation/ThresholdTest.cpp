@@ -53,6 +53,12 @@ TEST(ThresholdTest, SaveByRegionalFormat) {
         {"point", kDecimalPoint, "12.5", 12},
         {"point", kDecimalPoint, "-5", -5},
         {"point", kDecimalPoint, "x", std::nullopt, kNoNumber},
+        {"comma", kDecimalComma, "inf", std::nullopt, kNoNumber},
+        {"comma", kDecimalComma, "-inf", std::nullopt, kNoNumber},
+        {"comma", kDecimalComma, "nan", std::nullopt, kNoNumber},
+        {"point", kDecimalPoint, "inf", std::nullopt, kNoNumber},
+        {"point", kDecimalPoint, "-inf", std::nullopt, kNoNumber},
+        {"point", kDecimalPoint, "nan", std::nullopt, kNoNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.region) + " '" + c.text + "'");

@@ -3,6 +3,7 @@
 #include "KvarelFixture.h"
 
 #include "common/Dates.h"
+#include "security/UplatniPravaKvarel.h"
 #include "shell/frmKalendar.h"
 
 namespace zrv::test {
@@ -64,6 +65,32 @@ TEST_F(DatesTest, LabelsOpenTheCalendarAtTheBoxDateOrToday) {
     calendar->cldDatum.userPick(QDate(2024, 3, 9));
     EXPECT_EQ(w->medSplneno.text(), QStringLiteral("09.03.2024"));
     EXPECT_EQ(ctx.st.DatumSplneno, QDate(2024, 3, 9));
+}
+
+// A box that cannot be changed gets no date from the calendar: its label
+// opens none, and a pick made after the box was disabled writes nothing.
+TEST_F(DatesTest, ADisabledBoxTakesNoDateFromTheCalendar) {
+    addKvarel(1, {{"kvarel", "k"}, {"termin", "2002-07-15"}});
+    frmKvarely* w = open(QStringLiteral("zobrazit"), 1);
+    ASSERT_TRUE(w);
+    for (Label* label : {&w->lblTermin, &w->lblSplneno}) {
+        label->userClick();
+        EXPECT_FALSE(ctx.forms.isLoaded(frmKalendar::kName));
+    }
+    w->cmdStorno.userClick();
+
+    w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->lblTermin.userClick();
+    auto* calendar = ctx.forms.find<frmKalendar>(frmKalendar::kName);
+    ASSERT_TRUE(calendar);
+    // The programme's right refused at the next reading.
+    ctx.st.PravoModProgram = false;
+    UplatniPravaKvarel(ctx);
+    ASSERT_FALSE(w->medTermin.enabled());
+    calendar->cldDatum.userPick(QDate(2024, 3, 9));
+    EXPECT_EQ(w->medTermin.text(), QStringLiteral("15.07.2002"));
+    EXPECT_EQ(ctx.st.DatumTermin, QDate(2002, 7, 15));
 }
 
 }  // namespace

@@ -40,10 +40,7 @@ protected:
         logInAdministrator(ctx.st);
         ctx.st.KvarCombaAktivni = true;
         ctx.st.HodnComboAktivni = true;
-        for (bool AppState::*flag : {&AppState::PravoModPolozka, &AppState::PravoModHodnoceni,
-                                     &AppState::PravoModPozadavek, &AppState::PravoModProgram, &AppState::PravoModDilci,
-                                     &AppState::PravoModPoznamky, &AppState::PravoModDokumenty})
-            ctx.st.*flag = true;
+        grantRecordRights(ctx.st);
         registerShellForms(ctx);
         registerKvarelForms(ctx);
         ctx.forms.registerForm(QStringLiteral("frmKvarelyGrid"), [] { return std::make_unique<OverviewStandIn>(); });

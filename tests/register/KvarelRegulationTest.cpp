@@ -2,17 +2,21 @@
 // edits, in memory until the save.
 #include "KvarelFixture.h"
 
+#include "security/UplatniPravaKvarel.h"
+
 namespace zrv::test {
 namespace {
 
 class RegulationTest : public KvarelTest {
 protected:
-    // An existing kvarel with entries "Zákon 1" … "Zákon n".
-    frmKvarely* withEntries(int n) {
+    // The only kvarel, with entries "Zákon 1" … "Zákon n", open in the action.
+    frmKvarely* withEntries(int n, const QString& action = QStringLiteral("upravit")) {
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        db().execute(QStringLiteral("DELETE FROM legislativa"));
         addFullKvarel(1);
         for (int i = 1; i <= n; ++i)
             addEntry(1, QStringLiteral("Zákon %1").arg(i));
-        return open(QStringLiteral("upravit"), 1);
+        return open(action, 1);
     }
     static void type(TextBox& box, const QString& text) {
         box.userGotFocus();
@@ -82,6 +86,7 @@ TEST_F(RegulationTest, TenEntriesAreTheLimit) {
 }
 
 TEST_F(RegulationTest, AnEditStaysInTheEntryWhereItWasTypedAndIsSaved) {
+    addItems(QStringLiteral("predpisy"), QStringLiteral("predpis"), {QStringLiteral("Zákon 1")});
     frmKvarely* w = withEntries(2);
     ASSERT_TRUE(w);
     type(w->txtParagraf, QStringLiteral("  §5  "));
@@ -91,10 +96,83 @@ TEST_F(RegulationTest, AnEditStaysInTheEntryWhereItWasTypedAndIsSaved) {
     EXPECT_EQ(w->txtParagraf.text(), QStringLiteral("§5"));
     w->cmbPredpis.userEdit(QStringLiteral("napsáno"));  // typed text is refused
     EXPECT_EQ(w->cmbPredpis.text(), QString());
+    pick(w->cmbPredpis, QStringLiteral("Zákon 1"));  // what the box shows is what the save keeps
     w->cmdUlozit.userClick();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT paragraf FROM legislativa WHERE predpis = 'Zákon 1'")).toString(),
               QStringLiteral("§5 "));
+}
+
+// Typed text reaches the shown entry although no field lost the focus: at
+// the start of each entry operation and of the save.
+TEST_F(RegulationTest, TypedTextIsKeptByEveryOperationWithoutLeavingTheField) {
+    const struct {
+        const char* operation;
+        void (frmKvarely::*click)();
+        int typedInto;
+    } cases[] = {{"Nový", &frmKvarely::cmbNovy_Click, 2},
+                 {">", &frmKvarely::cmbNext_Click, 1},
+                 {"<", &frmKvarely::cmbPrev_Click, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        frmKvarely* w = withEntries(2);
+        ASSERT_TRUE(w);
+        if (c.typedInto == 2) w->cmbNext.userClick();
+        w->txtParagraf.userGotFocus();
+        w->txtParagraf.userEdit(QStringLiteral(" §9 "));
+        (w->*c.click)();
+        EXPECT_EQ(w->entries.paragraf[c.typedInto], QStringLiteral("§9"));
+        w->cmdStorno.userClick();
+    }
+
+    frmKvarely* w = withEntries(1);
+    ASSERT_TRUE(w);
+    w->txtPozadavek.userGotFocus();
+    w->txtPozadavek.userEdit(QStringLiteral("Roční hlášení"));
+    w->cmdUlozit.userClick();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT pozadavek FROM legislativa WHERE id_kvarelu = 1")).toString(),
+              QStringLiteral("Roční hlášení "));
+}
+
+// "Nový" and "Vymazat" only where entries may be changed; called anyway they
+// change nothing. Browsing and the calculation stay as they were.
+TEST_F(RegulationTest, EntryButtonsFollowTheActionAndTheRight) {
+    const struct {
+        const char* action;
+        bool right;
+        bool editable;
+    } cases[] = {
+        {"upravit", true, true}, {"upravit", false, false}, {"zobrazit", true, false}, {"vymazat", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.right ? " with the right" : " without the right"));
+        ctx.st.PravoModPozadavek = c.right;
+        frmKvarely* w = withEntries(2, QString::fromLatin1(c.action));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->cmbNovy.enabled(), c.editable);
+        EXPECT_EQ(w->cmbVymazat.enabled(), c.editable);
+        EXPECT_TRUE(w->cmbNext.enabled());
+        EXPECT_TRUE(w->cmdVypocitat.enabled());
+        if (!c.editable) {
+            w->cmbVymazat_Click();
+            w->cmbNovy_Click();
+            EXPECT_EQ(w->lblPocet.caption(), QStringLiteral("1/2"));
+            EXPECT_EQ(w->entries.predpis[1], QStringLiteral("Zákon 1"));
+            EXPECT_EQ(w->pocetZaznamu, 2);
+        }
+        w->cmbNext.userClick();
+        EXPECT_EQ(w->lblPocet.caption(), QStringLiteral("2/2"));
+        EXPECT_TRUE(w->cmbPrev.enabled());
+        EXPECT_EQ(w->cmbVymazat.enabled(), c.editable);
+
+        // The right granted at a later reading: the buttons follow in an
+        // editing window only.
+        ctx.st.PravoModPozadavek = true;
+        UplatniPravaKvarel(ctx);
+        EXPECT_EQ(w->cmbNovy.enabled(), QLatin1String(c.action) == QLatin1String("upravit"));
+        w->cmdStorno.userClick();
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM legislativa")), 2);
+    }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(SaveTest, RegulationOnlyEditIsSaved) {
     addEntry(1, QStringLiteral("Zákon"), QStringLiteral("5 "));
     frmKvarely* w = open(QStringLiteral("upravit"), 1);
     ASSERT_TRUE(w);
-    w->entries.paragraf[1] = QStringLiteral("7");
+    w->txtParagraf.userEdit(QStringLiteral("7"));
     save(w);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT paragraf FROM legislativa WHERE id_kvarelu = 1")).toString(),
@@ -451,6 +451,29 @@ TEST_F(SaveTest, NewKvarelTakesItsOwnTasksToTheNumberItIsSavedUnder) {
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly WHERE ukol = 'můj' AND id_kvarelu = ?"), {saved}), 1);
     EXPECT_EQ(
         count(QStringLiteral("SELECT count(*) FROM ukoly WHERE ukol = 'cizí úkol' AND id_kvarelu = ?"), {reserved}), 1);
+}
+
+// A name holding the list's separator, put into the list by code, would be
+// read back as two names: the save refuses the list and writes nothing.
+TEST_F(SaveTest, DocumentNameWithTheSeparatorIsRefused) {
+    addFullKvarel(1);
+    db().execute(QStringLiteral("UPDATE kvarely SET dokumenty = 'plan.pdf#'"));
+    for (const char* action : {"upravit", "novy"}) {
+        SCOPED_TRACE(action);
+        frmKvarely* w = QLatin1String(action) == QLatin1String("novy") ? newKvarel(QStringLiteral("Jiný"))
+                                                                       : open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        w->lstDokumenty.addItem(QStringLiteral("a#b.pdf"));
+        dialogs.expectMessage(QStringLiteral("Dokument „a#b.pdf“ nelze uložit: název souboru nesmí obsahovat znak #."));
+        save(w);
+        EXPECT_TRUE(dialogs.done());
+        ASSERT_TRUE(isOpen());
+        EXPECT_TRUE(w->fraDokumenty.visible());
+        w->cmdStorno.userClick();
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
+    EXPECT_EQ(field(1, "dokumenty").toString(), QStringLiteral("plan.pdf#"));
+    EXPECT_TRUE(field(1, "muzivatel").isNull());
 }
 
 TEST_F(SaveTest, WindowCarriesOutTheActionItWasLoadedWith) {

@@ -46,6 +46,15 @@ inline void logInAdministrator(AppState& st) {
     st.AktUzivatel = QStringLiteral("Administrator");
 }
 
+// Every right of the record window's parts granted, as a login of the
+// administrator sets the flags.
+inline void grantRecordRights(AppState& st) {
+    for (bool AppState::*flag : {&AppState::PravoModPolozka, &AppState::PravoModHodnoceni, &AppState::PravoModPozadavek,
+                                 &AppState::PravoModProgram, &AppState::PravoModDilci, &AppState::PravoModPoznamky,
+                                 &AppState::PravoModDokumenty})
+        st.*flag = true;
+}
+
 // A copy of the created file open in a context where the administrator is
 // logged in; `Dialogs` answers the questions the windows ask.
 template <typename Dialogs = ScriptedDialogs>

@@ -2,6 +2,7 @@
 
 #include "common/Controls.h"
 #include "common/Dates.h"
+#include "common/view/ClickableLabel.h"
 #include "common/view/GridView.h"
 
 #include <QAction>
@@ -209,6 +210,8 @@ void bind(Button& c, QPushButton* w) {
 void bind(Label& c, QLabel* w) {
     bindCommon(c, w);
     follow(c, w, [&c, w] { w->setText(c.caption()); });
+    // The window set a click handler before its view was built.
+    if (c.onClick) new ClickableLabel(c, w);
 }
 
 void bind(CheckBox& c, QCheckBox* w) {

@@ -52,6 +52,7 @@ void bind(TextBox& c, QLineEdit* w);
 void bind(TextBox& c, QPlainTextEdit* w);
 void bind(MaskedDateBox& c, QLineEdit* w);
 void bind(Button& c, QPushButton* w);
+// A label whose control has a click handler takes left-button clicks.
 void bind(Label& c, QLabel* w);
 void bind(CheckBox& c, QCheckBox* w);
 void bind(OptionButton& c, QRadioButton* w);

@@ -12,9 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -89,26 +87,6 @@ QPushButton* button(QWidget* parent, Button& c, int left, int top, int width, in
     placeTwips(w, left, top, width, height);
     return w;
 }
-
-// A label that the user clicks: the release of the left button over it.
-class LabelClick : public QObject {
-public:
-    LabelClick(Label& c, QLabel* w) : QObject(w), control_(&c) {
-        w->installEventFilter(this);
-        w->setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
-            control_)
-            control_->userClick();
-        return false;
-    }
-
-private:
-    QPointer<Label> control_;
-};
 
 constexpr int kLabelLeft = 240;
 constexpr int kFieldLeft = 1700;
@@ -202,9 +180,9 @@ KvarelView::KvarelView(frmKvarely& form) {
     combo(f, form.cmbZdroje, kFieldLeft, 2200, kFieldWidth);
     caption(f, QStringLiteral("Zodpovídá :"), kLabelLeft, 2600);
     line(f, form.txtZodpovida, kFieldLeft, 2600, 3000);
-    new LabelClick(form.lblTermin, boundLabel(f, form.lblTermin, kLabelLeft, 3000, 1400));
+    boundLabel(f, form.lblTermin, kLabelLeft, 3000, 1400);
     dateBox(f, form.medTermin, kFieldLeft, 3000);
-    new LabelClick(form.lblSplneno, boundLabel(f, form.lblSplneno, kLabelLeft, 3400, 1400));
+    boundLabel(f, form.lblSplneno, kLabelLeft, 3400, 1400);
     dateBox(f, form.medSplneno, kFieldLeft, 3400);
 
     // 5 "Dílčí úkoly": 800 twips lower and 750 narrower than its frame.

@@ -10,7 +10,6 @@
 #include "shell/view/ShellBinders.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,24 +24,6 @@ namespace zrv {
 
 namespace {
 
-// A label that opens something on a left click, as a link does.
-class ClickableLabel : public QObject {
-public:
-    ClickableLabel(Label& c, QLabel* w) : QObject(w), control_(c) {
-        w->setCursor(Qt::PointingHandCursor);
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) control_.userClick();
-        return false;
-    }
-
-private:
-    Label& control_;
-};
-
 class UkolyView : public QWidget {
 public:
     explicit UkolyView(frmUkoly& form) : form_(form) {
@@ -55,7 +36,6 @@ public:
         placeTwips(text_, 240, 360, 5415, 1215);
         auto* termin = boldLabelFor(form.lblTermin, frame);
         placeTwips(termin, 240, 1800, 1300, 255);
-        new ClickableLabel(form.lblTermin, termin);
         auto* date = new QLineEdit(frame);
         bind(form.medTermin, date);
         placeTwips(date, 1560, 1770, 1215, 285);

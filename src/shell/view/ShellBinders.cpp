@@ -1,6 +1,7 @@
 #include "shell/view/ShellBinders.h"
 
 #include "common/Controls.h"
+#include "common/Dates.h"
 #include "common/view/Binders.h"
 #include "shell/FolderList.h"
 #include "shell/MonthCalendar.h"
@@ -63,7 +64,7 @@ void bind(FolderList& c, QListWidget* w) {
 
 void bind(MonthCalendar& c, QCalendarWidget* w) {
     bindCommon(c, w);
-    w->setDateRange(MonthCalendar::minimumDate(), MonthCalendar::maximumDate());
+    w->setDateRange(firstBoxDate(), lastBoxDate());
     auto apply = [&c, w] {
         const QSignalBlocker block(w);
         if (c.value().isValid()) w->setSelectedDate(c.value());

@@ -69,6 +69,34 @@ TEST(BindersTest, RightClickOnAGridKeepsTheCurrentRowAndReportsButton2) {
     EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Název");
 }
 
+// A label with a click handler takes the left button as a click; another
+// button, a press dragged off it or a disabled label does nothing.
+TEST(BindersTest, ALabelWithAClickHandlerTakesLeftClicks) {
+    Form form(QStringLiteral("frmTest"));
+    Label clickable(&form, QStringLiteral("lblTermin"));
+    int clicks = 0;
+    clickable.onClick = [&] { ++clicks; };
+    Label plain(&form, QStringLiteral("lblNazev"));
+    QLabel clickableWidget, plainWidget;
+    bind(clickable, &clickableWidget);
+    bind(plain, &plainWidget);
+    clickableWidget.resize(100, 20);
+    EXPECT_EQ(clickableWidget.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(plainWidget.cursor().shape(), Qt::ArrowCursor);
+
+    QTest::mouseClick(&clickableWidget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(&clickableWidget, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(&clickableWidget, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mousePress(&clickableWidget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&clickableWidget, Qt::LeftButton, Qt::NoModifier, QPoint(300, 10));
+    EXPECT_EQ(clicks, 1);
+    clickable.setEnabled(false);
+    QTest::mouseClick(&clickableWidget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(BindersTest, MenusAndStatusBarFollowTheirModels) {
     Form form(QStringLiteral("frmTest"), Form::Kind::Frame);
     MenuItem menu(&form, QStringLiteral("mnuSoubor"), QStringLiteral("Soubor"));

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -260,6 +261,57 @@ TEST_F(KvarelViewTest, RegulationEntriesAndATaskAreSavedAndComeBack) {
     ASSERT_EQ(record->grdUkoly.rows(), 2);
     EXPECT_EQ(record->grdUkoly.text(1, 1), QStringLiteral("15.07.2030"));
     EXPECT_EQ(record->grdUkoly.text(1, 3), QStringLiteral("Výměna těsnění"));
+}
+
+// Typed text reaches the entry although the box never loses the focus: a
+// button's click() leaves the focus where it is.
+TEST_F(KvarelViewTest, EntryTextTypedIsSavedWithoutLeavingTheBox) {
+    Database& db = *ctx.st.db;
+    db.execute(
+        QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, kvarel, dopad, vazba) "
+                       "VALUES (1, 'Dílna', 'Údržba strojů', 'Únik oleje', 'Znečištění', 0)"));
+    db.execute(
+        QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis, paragraf, odstavec, pozadavek) "
+                       "VALUES (1, 'Vodní zákon', '1 ', ' ', ' ')"));
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
+    choose("mnuKvarGrdUpravit");
+    ASSERT_TRUE(ctx.forms.isLoaded(frmKvarely::kName));
+    widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni")->setCurrentIndex(2);
+    auto* paragraf = widgetOf<QLineEdit>(frmKvarely::kName, "txtParagraf");
+    ASSERT_TRUE(paragraf);
+    paragraf->setFocus();
+    paragraf->selectAll();
+    typeText(paragraf, QStringLiteral("39"));
+    widgetOf<QPushButton>(frmKvarely::kName, "cmdUlozit")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmKvarely::kName); }, 60000));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT paragraf FROM legislativa WHERE id_kvarelu = 1")).toString(),
+              QStringLiteral("39 "));
+}
+
+// Shown only: the entries' "Nový" and "Vymazat" are disabled, browsing works,
+// and a click on a date label opens no calendar.
+TEST_F(KvarelViewTest, ShownKvarelOffersNoEntryChangeAndNoCalendar) {
+    Database& db = *ctx.st.db;
+    db.execute(QStringLiteral("INSERT INTO kvarely (id, kvarel, termin) VALUES (1, 'Únik oleje', '2002-07-15')"));
+    for (const char* p : {"Vodní zákon", "Zákon o odpadech"})
+        db.execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis) VALUES (1, ?)"),
+                   {QString::fromUtf8(p)});
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
+    choose("mnuKvarGrdZobrazit");
+    ASSERT_TRUE(ctx.forms.isLoaded(frmKvarely::kName));
+    auto* tabs = widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni");
+    tabs->setCurrentIndex(2);
+    for (const char* name : {"cmbNovy", "cmbVymazat"})
+        EXPECT_FALSE(widgetOf<QPushButton>(frmKvarely::kName, name)->isEnabled()) << name;
+    QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmbNext"), Qt::LeftButton);
+    EXPECT_EQ(widgetOf<QComboBox>(frmKvarely::kName, "cmbPredpis")->currentText(), QStringLiteral("Zákon o odpadech"));
+
+    tabs->setCurrentIndex(3);
+    auto* label = widgetOf<QLabel>(frmKvarely::kName, "lblTermin");
+    ASSERT_TRUE(label);
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(ctx.forms.isLoaded(QStringLiteral("frmKalendar")));
+    EXPECT_EQ(widgetOf<QLineEdit>(frmKvarely::kName, "medTermin")->text(), QStringLiteral("15.07.2002"));
 }
 
 }  // namespace
