@@ -14,6 +14,7 @@
 #include "export/ExportSource.h"
 #include "export/FormattedSheet.h"
 #include "export/Workbook.h"
+#include "export/XlsxCheck.h"
 #include "export/XlsxFile.h"
 #include "schema/NewDatabaseFile.h"
 
@@ -290,7 +291,9 @@ int main(int argc, char** argv) {
             NoProgress progress;
             Workbook book;
             writeKvarelyData(book, source, progress);
-            writeXlsx(book, dir.filePath(QStringLiteral("program.xlsx")));
+            const QString file = dir.filePath(QStringLiteral("program.xlsx"));
+            writeXlsx(book, file, dir.path(), file);
+            verifyXlsx(file, file);
         }
         program = std::min(program, timer.nsecsElapsed() / 1e9);
     }
@@ -318,7 +321,9 @@ int main(int argc, char** argv) {
             ExportRun run(ctx, source, options, progress);
             run.build(model);
             const double b = timer.nsecsElapsed() / 1e9;
-            writeXlsx(model, dir.filePath(QStringLiteral("formatted.xlsx")));
+            const QString file = dir.filePath(QStringLiteral("formatted.xlsx"));
+            writeXlsx(model, file, dir.path(), file);
+            verifyXlsx(file, file);
             const double t = timer.nsecsElapsed() / 1e9;
             if (t < formatted) formatted = t, built = b;
         }

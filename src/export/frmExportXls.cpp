@@ -147,6 +147,7 @@ void frmExportXls::exportCommand() {
     AnimCopyProgress progress(ctx_, letEventsThrough, abort_);
     ExportRun run(ctx_, source, opts, progress);
     run.openFile = openFile;
+    if (writeFile) run.writeFile = writeFile;
     try {
         run.run();
     } catch (...) {

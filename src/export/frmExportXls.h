@@ -9,6 +9,7 @@
 #include "common/Database.h"
 #include "common/Form.h"
 #include "export/ExportOptions.h"
+#include "export/ExportRun.h"
 
 #include <array>
 #include <functional>
@@ -37,6 +38,8 @@ public:
     std::function<bool(const QString& path)> openFile;
     // Asked by the view after a run that a closing request stopped.
     std::function<void()> closeAfterRun;
+    // In place of the workbook writer when set (a test's slow stand-in).
+    ExportRun::Writer writeFile;
 
     bool running() const { return running_; }
     // The selection of the last Export that got as far as selecting.
