@@ -157,7 +157,12 @@ void frmExportXls::exportCommand() {
     }
     running_ = false;
     setControlsEnabled(true);
-    if (abort_ && closeAfterRun) closeAfterRun();
+    if (abort_) {
+        if (closeAfterRun) closeAfterRun();
+        return;
+    }
+    // The progress window has gone; the window under it may be another one.
+    ctx_.forms.show(kName);
 }
 
 }  // namespace zrv
