@@ -24,13 +24,9 @@ frmExportXls::frmExportXls(Context& ctx) : Form(kName), ctx_(ctx) {
     optSestupne.setCaption(QStringLiteral("Sestupně"));
     lblFiltr.setCaption(QStringLiteral("Filtr :"));
     lblNadpis.setCaption(QStringLiteral("Nadpis formuláře (nepovinný):"));
-    const char* captions[kFieldBoxCount] = {"Středisko",  "Činnost",   "Složka",     "Kvarel",    "Dopad",
-                                            "Monitoring", "Vazba",     "Významnost", "Hodnocení", "Předpis",
-                                            "Paragraf",   "Odstavec",  "Požadavek",  "Cíl",       "Cílová hodnota",
-                                            "Zdroje",     "Zodpovídá", "Termín",     "Splněno",   "Poznámky"};
     const auto boxes = fieldBoxes();
     for (int i = 0; i < kFieldBoxCount; ++i)
-        boxes[i]->setCaption(QString::fromUtf8(captions[i]));
+        boxes[i]->setCaption(QString::fromUtf8(kExportFields[i].caption));
     chkDilci.setCaption(QStringLiteral("Dílčí úkoly"));
     chkKvarelyN.setCaption(QStringLiteral("Kvarely"));
     chkDilciN.setCaption(QStringLiteral("Dílčí úkoly"));
@@ -46,9 +42,12 @@ frmExportXls::frmExportXls(Context& ctx) : Form(kName), ctx_(ctx) {
 }
 
 std::array<CheckBox*, kFieldBoxCount> frmExportXls::fieldBoxes() {
-    return {&chkStredisko,     &chkCinnost,   &chkSlozka,    &chkKvarel,   &chkDopad,    &chkMonitoring, &chkVazba,
-            &chkVyznamnost,    &chkHodnoceni, &chkPredpis,   &chkParagraf, &chkOdstavec, &chkPozadavek,  &chkCil,
-            &chkCilovaHodnota, &chkZdroje,    &chkZodpovida, &chkTermin,   &chkSplneno,  &chkPoznamky};
+    std::array<CheckBox*, kFieldBoxCount> boxes{};
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        boxes[i] = findChild<CheckBox*>(QLatin1String(kExportFields[i].control), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(boxes[i]);
+    }
+    return boxes;
 }
 
 void frmExportXls::load() {

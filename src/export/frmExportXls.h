@@ -84,7 +84,8 @@ public:
     Button cmdExport{this, QStringLiteral("cmdExport")};
     Button cmdStorno{this, QStringLiteral("cmdStorno")};
 
-    // The twenty field boxes in FieldBox order.
+    // The twenty field boxes in FieldBox order, found by their names in
+    // the table of export fields.
     std::array<CheckBox*, kFieldBoxCount> fieldBoxes();
 
 private:
