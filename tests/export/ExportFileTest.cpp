@@ -102,6 +102,16 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
+    // The data sheet of kvarely exported to out() through the window.
+    void exportKvarelyData() {
+        frmExportXls* w = openWindow();
+        w->chkKvarelyN.userClick();
+        dialogs.expectMessage(kCount, Answer::Yes, true);
+        dialogs.expectFile(out());
+        dialogs.expectMessage(kView, Answer::No);
+        w->cmdExport.userClick();
+        EXPECT_TRUE(dialogs.done());
+    }
     QByteArray contents(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -203,13 +213,7 @@ TEST_F(ExportFileTest, AKilledRunsLeftoverGoesAndALiveRunsFileStays) {
     ASSERT_TRUE(QFile::exists(leftover));
     ASSERT_TRUE(QFile::exists(held));
 
-    frmExportXls* w = openWindow();
-    w->chkKvarelyN.userClick();
-    dialogs.expectMessage(kCount, Answer::Yes, true);
-    dialogs.expectFile(out());
-    dialogs.expectMessage(kView, Answer::No);
-    w->cmdExport.userClick();
-    EXPECT_TRUE(dialogs.done());
+    exportKvarelyData();
 
     EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_FALSE(QFile::exists(leftover + QStringLiteral(".lock")));
@@ -264,12 +268,7 @@ TEST_F(ExportFileTest, ClosingTheMainWindowWhileTheFileIsWrittenWaitsAndReplaces
 
 TEST_F(ExportFileTest, ALiteralCharacterCodeIsWrittenAsTyped) {
     addKvarel(1, {{"kvarel", QStringLiteral("kód _x0041_")}, {"cil", QStringLiteral("_x00e9_ a _x")}});
-    frmExportXls* w = openWindow();
-    w->chkKvarelyN.userClick();
-    dialogs.expectMessage(kCount, Answer::Yes, true);
-    dialogs.expectFile(out());
-    dialogs.expectMessage(kView, Answer::No);
-    w->cmdExport.userClick();
+    exportKvarelyData();
     const QByteArray strings = readXlsxPart(out(), QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray());
     EXPECT_TRUE(strings.contains("kód _x005F_x0041_")) << strings.constData();
     EXPECT_TRUE(strings.contains("_x005F_x00e9_ a _x<")) << strings.constData();
