@@ -14,6 +14,7 @@
 #include "export/ExportSource.h"
 #include "export/FormattedSheet.h"
 #include "export/Workbook.h"
+#include "export/XlsxCheck.h"
 #include "export/XlsxFile.h"
 #include "schema/NewDatabaseFile.h"
 
@@ -21,6 +22,9 @@
 #include <sys/resource.h>
 #include <xlsxwriter.h>
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QProcess>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
@@ -179,7 +183,8 @@ void readRaw(sqlite3* db) {
 }
 
 // The formatted sheet's cells and formats, taken from the program's model
-// beforehand, written with libxlsxwriter alone.
+// beforehand, written with libxlsxwriter alone; kept in a file for the raw
+// run in a process of its own.
 struct FlatCell {
     int row, col, style;
     CellValue::Kind kind;
@@ -188,18 +193,97 @@ struct FlatCell {
     QDate date;
 };
 
-double formattedBaseline(const QString& dbPath, const QString& key, const Workbook& model, const QString& xlsx) {
-    const Sheet& sh = *model.sheets().front();
+struct FlatSheet {
+    std::vector<CellStyle> styles;
     std::vector<FlatCell> cells;
     std::vector<std::pair<int, double>> heights;
-    for (int r = 0; r < sh.rowCount(); ++r) {
-        if (sh.row(r)->height >= 0) heights.push_back({r, sh.row(r)->height});
-        for (const Cell& c : sh.row(r)->cells)
-            cells.push_back(
-                {r, c.col, c.style, c.value.kind, c.value.text.toStdString(), c.value.number, c.value.date});
+    std::vector<Merge> merges;
+    std::vector<lxw_row_t> breaks;  // ending in 0
+
+    static FlatSheet of(const Workbook& model) {
+        FlatSheet f;
+        const Sheet& sh = *model.sheets().front();
+        f.styles = model.styles();
+        for (int r = 0; r < sh.rowCount(); ++r) {
+            if (sh.row(r)->height >= 0) f.heights.push_back({r, sh.row(r)->height});
+            for (const Cell& c : sh.row(r)->cells)
+                f.cells.push_back(
+                    {r, c.col, c.style, c.value.kind, c.value.text.toStdString(), c.value.number, c.value.date});
+        }
+        f.merges = sh.merges();
+        f.breaks.assign(sh.pageBreaks().begin(), sh.pageBreaks().end());
+        f.breaks.push_back(0);
+        return f;
     }
-    std::vector<lxw_row_t> breaks(sh.pageBreaks().begin(), sh.pageBreaks().end());
-    breaks.push_back(0);
+
+    void save(const QString& path) const {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        QDataStream out(&file);
+        out << qint64(styles.size());
+        for (const CellStyle& s : styles)
+            out << s.fontName << s.fontSize << s.bold << quint8(s.hAlign) << quint8(s.vAlign) << s.wrap << s.borders
+                << s.fill << s.numFormat;
+        out << qint64(cells.size());
+        for (const FlatCell& c : cells)
+            out << c.row << c.col << c.style << quint8(c.kind) << QByteArray::fromStdString(c.text) << c.number
+                << c.date;
+        out << qint64(heights.size());
+        for (auto [r, h] : heights)
+            out << r << h;
+        out << qint64(merges.size());
+        for (const Merge& m : merges)
+            out << m.firstRow << m.firstCol << m.lastRow << m.lastCol;
+        out << qint64(breaks.size());
+        for (lxw_row_t b : breaks)
+            out << quint32(b);
+    }
+
+    static FlatSheet load(const QString& path) {
+        FlatSheet f;
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QDataStream in(&file);
+        qint64 n = 0;
+        quint8 a = 0, b = 0;
+        in >> n;
+        f.styles.resize(size_t(n));
+        for (CellStyle& s : f.styles) {
+            in >> s.fontName >> s.fontSize >> s.bold >> a >> b >> s.wrap >> s.borders >> s.fill >> s.numFormat;
+            s.hAlign = HAlign(a);
+            s.vAlign = VAlign(b);
+        }
+        in >> n;
+        f.cells.resize(size_t(n));
+        for (FlatCell& c : f.cells) {
+            QByteArray text;
+            in >> c.row >> c.col >> c.style >> a >> text >> c.number >> c.date;
+            c.kind = CellValue::Kind(a);
+            c.text = text.toStdString();
+        }
+        in >> n;
+        f.heights.resize(size_t(n));
+        for (auto& [r, h] : f.heights)
+            in >> r >> h;
+        in >> n;
+        f.merges.resize(size_t(n));
+        for (Merge& m : f.merges)
+            in >> m.firstRow >> m.firstCol >> m.lastRow >> m.lastCol;
+        in >> n;
+        f.breaks.resize(size_t(n));
+        for (lxw_row_t& r : f.breaks) {
+            quint32 v = 0;
+            in >> v;
+            r = v;
+        }
+        return f;
+    }
+};
+
+double formattedBaseline(const QString& dbPath, const QString& key, const FlatSheet& flat, const QString& xlsx) {
+    const std::vector<FlatCell>& cells = flat.cells;
+    const std::vector<std::pair<int, double>>& heights = flat.heights;
+    std::vector<lxw_row_t> breaks = flat.breaks;
 
     QElapsedTimer timer;
     timer.start();
@@ -212,7 +296,7 @@ double formattedBaseline(const QString& dbPath, const QString& key, const Workbo
     lxw_workbook* wb = workbook_new(QFile::encodeName(xlsx).constData());
     lxw_worksheet* ws = workbook_add_worksheet(wb, "kvarely");
     std::vector<lxw_format*> formats;
-    for (const CellStyle& s : model.styles()) {
+    for (const CellStyle& s : flat.styles) {
         lxw_format* f = workbook_add_format(wb);
         if (!s.fontName.isEmpty()) format_set_font_name(f, s.fontName.toUtf8().constData());
         if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
@@ -238,7 +322,7 @@ double formattedBaseline(const QString& dbPath, const QString& key, const Workbo
     worksheet_set_column_opt(ws, 4, 4, 61.14, formats[1], &hidden);
     for (auto [r, h] : heights)
         worksheet_set_row(ws, r, h, nullptr);
-    for (const Merge& m : sh.merges())
+    for (const Merge& m : flat.merges)
         worksheet_merge_range(ws, m.firstRow, m.firstCol, m.lastRow, m.lastCol, "", nullptr);
     for (const FlatCell& c : cells) {
         lxw_format* f = c.style ? formats[c.style] : nullptr;
@@ -267,10 +351,33 @@ double formattedBaseline(const QString& dbPath, const QString& key, const Workbo
     return timer.nsecsElapsed() / 1e9;
 }
 
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The raw run in a process of its own, for its peak memory: the data sheet
+// and the formatted sheet's cells (from the file that the program's run left)
+// with the bare libraries. Prints the peak in MB: the high-water mark of this
+// program image (getrusage's figure would carry the parent's over exec).
+int rawProcess(const QString& dbPath, const QString& key, const QString& dir) {
+    baseline(dbPath, key, QDir(dir).filePath(QStringLiteral("raw-data.xlsx")));
+    formattedBaseline(dbPath, key, FlatSheet::load(QDir(dir).filePath(QStringLiteral("formatted.cells"))),
+                      QDir(dir).filePath(QStringLiteral("raw-formatted.xlsx")));
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) std::printf("%lld\n", line.mid(6).trimmed().split(' ').first().toLongLong() / 1024);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--raw") == 0)
+        return rawProcess(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zrv.mdb"));
     const QString key = defaultDatabasePassword();
@@ -290,7 +397,9 @@ int main(int argc, char** argv) {
             NoProgress progress;
             Workbook book;
             writeKvarelyData(book, source, progress);
-            writeXlsx(book, dir.filePath(QStringLiteral("program.xlsx")));
+            const QString file = dir.filePath(QStringLiteral("program.xlsx"));
+            writeXlsx(book, file, dir.path(), file);
+            verifyXlsx(file, file);
         }
         program = std::min(program, timer.nsecsElapsed() / 1e9);
     }
@@ -318,23 +427,29 @@ int main(int argc, char** argv) {
             ExportRun run(ctx, source, options, progress);
             run.build(model);
             const double b = timer.nsecsElapsed() / 1e9;
-            writeXlsx(model, dir.filePath(QStringLiteral("formatted.xlsx")));
+            const QString file = dir.filePath(QStringLiteral("formatted.xlsx"));
+            writeXlsx(model, file, dir.path(), file);
+            verifyXlsx(file, file);
             const double t = timer.nsecsElapsed() / 1e9;
             if (t < formatted) formatted = t, built = b;
         }
         rows = model.sheets().front()->rowCount();
-        formattedBase =
-            std::min(formattedBase,
-                     formattedBaseline(path, key, model, dir.filePath(QStringLiteral("formatted-baseline.xlsx"))));
+        const FlatSheet flat = FlatSheet::of(model);
+        if (round == 0) flat.save(dir.filePath(QStringLiteral("formatted.cells")));
+        formattedBase = std::min(
+            formattedBase, formattedBaseline(path, key, flat, dir.filePath(QStringLiteral("formatted-baseline.xlsx"))));
     }
     std::printf("formatted sheet: ratio %.2f (program %.2f s: built in %.2f s; baseline %.2f s), %d rows\n",
                 formatted / formattedBase, formatted, built, formattedBase, rows);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const long peak = peakMegabytes();
+    QProcess raw;
+    raw.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--raw"), path, key, dir.path()});
+    raw.waitForFinished(-1);
+    const long rawPeak = QString::fromLatin1(raw.readAllStandardOutput()).trimmed().toLong();
     const bool formattedWorse = formatted / formattedBase > program / base;
-    std::printf("export: ratio %.2f (program %.2f s, baseline %.2f s), peak %ld MB\n",
+    std::printf("export: ratio %.2f (program %.2f s, baseline %.2f s), peak %ld MB, baseline peak %ld MB\n",
                 formattedWorse ? formatted / formattedBase : program / base, formattedWorse ? formatted : program,
-                formattedWorse ? formattedBase : base, usage.ru_maxrss / 1024);
+                formattedWorse ? formattedBase : base, peak, rawPeak);
     return 0;
 }

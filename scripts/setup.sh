@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  libicu-dev libxlsxwriter-dev libsodium-dev libgtest-dev
+  libicu-dev libxlsxwriter-dev libsodium-dev libgtest-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth python3-openpyxl
 )
 backports=(libsqlcipher-dev)

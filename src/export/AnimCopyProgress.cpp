@@ -35,6 +35,10 @@ void AnimCopyProgress::letEventsThrough() {
     if (abort_) throw ExportAborted();
 }
 
+void AnimCopyProgress::keepPainted() {
+    if (pump_) pump_();
+}
+
 void AnimCopyProgress::close() {
     if (window()) ctx_.forms.unload(frmAnimCopy::kName);
 }

@@ -22,6 +22,8 @@ public:
     void setLabel(const QString& text) override;
     void setValue(int value) override;
     void letEventsThrough() override;
+    void keepPainted() override;
+    bool closeRequested() const override { return abort_; }
     void close() override;
 
 private:

@@ -3,35 +3,12 @@
 // Export is pressed.
 #pragma once
 
+#include "export/ExportFields.h"
+
 #include <QString>
 #include <array>
 
 namespace zrv {
-
-// The field boxes in the order of the window's columns and of a block's rows.
-enum class FieldBox {
-    Stredisko,
-    Cinnost,
-    Slozka,
-    Kvarel,
-    Dopad,
-    Monitoring,
-    Vazba,
-    Vyznamnost,
-    Hodnoceni,
-    Predpis,
-    Paragraf,
-    Odstavec,
-    Pozadavek,
-    Cil,
-    CilovaHodnota,
-    Zdroje,
-    Zodpovida,
-    Termin,
-    Splneno,
-    Poznamky,
-};
-inline constexpr int kFieldBoxCount = 20;
 
 struct ExportOptions {
     std::array<bool, kFieldBoxCount> fields{};

@@ -16,6 +16,12 @@ public:
     virtual void setValue(int value) = 0;
     // Pending input is handled here: the Storno button may be pressed.
     virtual void letEventsThrough() = 0;
+    // Called at least twice a second while the file is written on a thread
+    // of its own: the windows are painted and input is handled, but neither
+    // Storno nor a request to close stops the writing; closeRequested() tells
+    // the run afterwards.
+    virtual void keepPainted() {}
+    virtual bool closeRequested() const { return false; }
     virtual void close() = 0;
 };
 

@@ -4,16 +4,27 @@
 #include "common/Database.h"
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
+#include "common/TemporaryBeside.h"
 #include "export/DataSheets.h"
 #include "export/ExportProgress.h"
 #include "export/ExportSource.h"
 #include "export/FormattedSheet.h"
 #include "export/Workbook.h"
+#include "export/XlsxCheck.h"
 #include "export/XlsxFile.h"
 #include "shell/MDIKvarely.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace zrv {
 
@@ -21,10 +32,33 @@ namespace {
 
 const QString kTitle = QStringLiteral("Export do MS Excel");
 
+// The temporary file of a run: ".<name>.<8 hex digits>.tmp", hidden.
+QString temporaryPrefix(const QString& target) { return QStringLiteral(".%1.").arg(QFileInfo(target).fileName()); }
+
+// Removes the run's temporary file; a Czech sentence naming it when it stays.
+QString discard(const QString& temporary) {
+    errno = 0;
+    if (QFile::remove(temporary) || !QFileInfo::exists(temporary)) return {};
+    return QStringLiteral("Dočasný soubor %1 nelze odstranit: %2. Odstraňte jej, prosím, sami.")
+        .arg(QDir::toNativeSeparators(temporary), fileErrorText(errno));
+}
+
+QString exceptionText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ExportError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QStringLiteral("Sešit nelze zapsat: %1.").arg(QString::fromLocal8Bit(e.what()));
+    }
+}
+
 }  // namespace
 
 ExportRun::ExportRun(Context& ctx, ExportSource& source, const ExportOptions& options, ExportProgress& progress)
-    : ctx_(ctx), source_(source), options_(options), progress_(progress) {}
+    : ctx_(ctx), source_(source), options_(options), progress_(progress) {
+    writeFile = writeXlsx;
+}
 
 bool ExportRun::build(Workbook& book) {
     Sheet& sheet = book.addSheetBeforeActive(FormattedSheet::kName);
@@ -55,6 +89,80 @@ bool ExportRun::build(Workbook& book) {
     return true;
 }
 
+std::exception_ptr ExportRun::whilePainted(const std::function<void()>& work) {
+    std::mutex m;
+    std::condition_variable changed;
+    bool done = false;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(m);
+        done = true;
+        changed.notify_one();
+    });
+    std::exception_ptr pumpFailure;
+    for (;;) {
+        {
+            std::unique_lock lock(m);
+            if (changed.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; })) break;
+        }
+        if (pumpFailure) continue;
+        try {
+            progress_.keepPainted();
+        } catch (...) {
+            pumpFailure = std::current_exception();
+        }
+    }
+    worker.join();
+    if (pumpFailure) std::rethrow_exception(pumpFailure);
+    return failure;
+}
+
+bool ExportRun::save(const Workbook& book) {
+    const QString prefix = temporaryPrefix(fileName_);
+    removeStaleTemporaries(fileName_, prefix);
+    TemporaryBeside temporary;
+    try {
+        temporary = makeTemporaryBeside(fileName_, prefix);
+    } catch (const std::runtime_error& e) {
+        throw ExportError(QString::fromStdString(e.what()) + QStringLiteral(" Sešit nebyl uložen."));
+    }
+    const QString folder = QFileInfo(fileName_).absolutePath();
+    std::exception_ptr failure;
+    try {
+        failure = whilePainted([&] {
+            writeFile(book, temporary.path, folder, fileName_);
+            verifyXlsx(temporary.path, fileName_);
+        });
+    } catch (...) {
+        discard(temporary.path);
+        throw;
+    }
+    if (failure || progress_.closeRequested()) {
+        const QString leftover = discard(temporary.path);
+        QStringList texts;
+        if (failure && !progress_.closeRequested()) texts << exceptionText(failure);
+        if (!leftover.isEmpty()) texts << leftover;
+        if (!texts.isEmpty()) throw ExportError(texts.join(QStringLiteral("\n\n")));
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(temporary.path).constData(), QFile::encodeName(fileName_).constData(),
+                            ec);
+    if (ec) {
+        QStringList texts{QStringLiteral("Sešit nelze uložit pod jménem %1: %2.")
+                              .arg(QDir::toNativeSeparators(fileName_),
+                                   fileErrorText(ec.value(), QString::fromLocal8Bit(ec.message().c_str())))};
+        if (const QString leftover = discard(temporary.path); !leftover.isEmpty()) texts << leftover;
+        throw ExportError(texts.join(QStringLiteral("\n\n")));
+    }
+    return true;
+}
+
 ExportRun::Outcome ExportRun::run() {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
@@ -81,7 +189,10 @@ ExportRun::Outcome ExportRun::run() {
         Workbook book;
         complete = build(book);
         if (!complete) ctx_.st.ExportStorno = false;
-        writeXlsx(book, fileName_);
+        if (!save(book)) {
+            progress_.close();
+            return Outcome::Aborted;
+        }
     } catch (const ExportAborted&) {
         progress_.close();
         return Outcome::Aborted;

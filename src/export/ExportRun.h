@@ -1,11 +1,14 @@
 // One export after the count question: the file, the workbook built in
 // memory while the progress shows (Storno heeded once per block), the file
-// written whole at the end, and the offer to view it.
+// written beside the target on a thread of its own while the progress stays
+// painted, read back, and renamed over the target only when it is whole;
+// then the offer to view it.
 #pragma once
 
 #include "export/ExportOptions.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 
@@ -39,6 +42,11 @@ public:
     // Opens the written file with the desktop's program for its type; false
     // when none opens it.
     std::function<bool(const QString& path)> openFile;
+    // Writes the workbook into `file` (scratch files into `scratchDir`); runs
+    // on a thread of its own, touching nothing but its arguments.
+    using Writer = std::function<void(const Workbook& book, const QString& file, const QString& scratchDir,
+                                      const QString& shown)>;
+    Writer writeFile;
 
     Outcome run();
     // The workbook after build(); for tests and the benchmark.
@@ -48,6 +56,13 @@ public:
     bool build(Workbook& book);
 
 private:
+    // Writes, verifies and renames over the target; false when a request to
+    // close came meanwhile (nothing replaced, the temporary file gone).
+    bool save(const Workbook& book);
+    // Runs `work` on a thread of its own while the progress keeps the
+    // windows painted; the work's failure, if any.
+    std::exception_ptr whilePainted(const std::function<void()>& work);
+
     Context& ctx_;
     ExportSource& source_;
     ExportOptions options_;

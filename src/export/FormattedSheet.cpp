@@ -9,52 +9,10 @@
 
 namespace zrv {
 
-struct FieldRow {
-    FieldBox box;
-    const char* label;
-    const char* field;
-    bool fitted;  // the value is copied into E and the row's height fitted
-};
-
 namespace {
 
 enum Col { A, B, C, D, E };
 constexpr double kWidthA = 9.57, kWidthB = 8.43, kWidthC = 9.57, kWidthD = 51.57;
-
-// Rows 1 to 8 and 9 to 15 of a block, in the order written.
-const FieldRow kUpperRows[] = {
-    {FieldBox::Stredisko, "Středisko :", "stredisko", true},
-    {FieldBox::Cinnost, "Činnost :", "cinnost", true},
-    {FieldBox::Slozka, "Složka :", "slozka", true},
-    {FieldBox::Kvarel, "Kvarel :", "kvarel", true},
-    {FieldBox::Dopad, "Dopad :", "dopad", true},
-    {FieldBox::Monitoring, "Monitoring :", "monitoring", true},
-    {FieldBox::Vazba, "Vazba :", "vazba", false},
-    {FieldBox::Vyznamnost, "Významnost :", "klasifikace", false},
-};
-const FieldRow kLowerRows[] = {
-    {FieldBox::Cil, "Cíl :", "cil", true},
-    {FieldBox::CilovaHodnota, "Cílová hodnota :", "hodnota", true},
-    {FieldBox::Zdroje, "Zdroje :", "zdroje", true},
-    {FieldBox::Zodpovida, "Zodpovídá :", "vlastnik", false},
-    {FieldBox::Termin, "Termín :", "termin", false},
-    {FieldBox::Splneno, "Splněno :", "splneno", false},
-    {FieldBox::Poznamky, "Poznámky :", "poznamky", true},
-};
-
-struct EntryRow {
-    FieldBox box;
-    const char* prefix;  // of the numbered label
-    const char* label;   // with one entry
-    const char* field;
-    bool fitted;
-};
-const EntryRow kEntryRows[] = {
-    {FieldBox::Predpis, "Předpis (", "Předpis :", "predpis", false},
-    {FieldBox::Paragraf, "Paragraf (", "Paragraf :", "paragraf", false},
-    {FieldBox::Odstavec, "Odstavec (", "Odstavec :", "odstavec", false},
-    {FieldBox::Pozadavek, "Požadavek (", "Požadavek :", "pozadavek", true},
-};
 
 void frame(CellStyle& s) { s.borders = BorderLeft | BorderTop | BorderBottom | BorderRight; }
 void topLeftWrapped(CellStyle& s) {
@@ -116,22 +74,17 @@ int FormattedSheet::column(const char* field) {
     return it->second;
 }
 
-void FormattedSheet::fieldRows(const FieldRow* rows, size_t count, int k) {
-    for (size_t i = 0; i < count; ++i) {
-        const FieldRow& f = rows[i];
-        if (!options_.field(f.box)) continue;
-        const QVariant v = source_.value(k, column(f.field));
-        CellValue cell;
-        if (f.box == FieldBox::Vazba)  // a Null counts as not bound here
-            cell = CellValue::ofText(fromDbBool(v) ? QStringLiteral("Ano") : QStringLiteral("Ne"));
-        else
-            cell = fieldCell(v, fieldKind(QLatin1String(f.field)));
-        valueRow(QString::fromUtf8(f.label), cell, f.fitted, v.isNull());
-    }
+void FormattedSheet::fieldRow(const ExportField& f, int k) {
+    const QVariant v = source_.value(k, column(f.field));
+    CellValue cell;
+    if (f.box == FieldBox::Vazba)  // a Null counts as not bound here
+        cell = CellValue::ofText(fromDbBool(v) ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+    else
+        cell = fieldCell(v, fieldKind(QLatin1String(f.field)));
+    valueRow(QString::fromUtf8(f.label), cell, f.fitted, v.isNull());
 }
 
 void FormattedSheet::evaluationRows(int k) {
-    if (!options_.field(FieldBox::Hodnoceni)) return;
     static const char* const grades[] = {"hodnoceni1", "hodnoceni2", "hodnoceni3", "hodnoceni4", "hodnoceni5",
                                          "hodnoceni6", "hodnoceni7", "hodnoceni8", "hodnoceni9", "hodnoceni10"};
     const QStringList& types = source_.typeNames();
@@ -142,24 +95,22 @@ void FormattedSheet::evaluationRows(int k) {
 }
 
 void FormattedSheet::entryRows(int k) {
-    bool any = false;
-    for (const EntryRow& e : kEntryRows)
-        any = any || options_.field(e.box);
-    if (!any) return;
+    std::vector<const ExportField*> chosen;
+    for (const ExportField& f : kExportFields)
+        if (f.rows == ExportField::Rows::Entry && options_.field(f.box)) chosen.push_back(&f);
+    if (chosen.empty()) return;
     const QVector<int>& entries = source_.entriesOf(k);
     const Rows& rows = source_.entries();
-    if (entryColumns_.empty())
-        for (const EntryRow& f : kEntryRows)
-            entryColumns_.push_back(rows.columnIndex(QLatin1String(f.field)));
     const int n = int(entries.size());
     for (int e = 0; e < n; ++e)
-        for (size_t c = 0; c < std::size(kEntryRows); ++c) {
-            const EntryRow& f = kEntryRows[c];
-            if (!options_.field(f.box)) continue;
-            const QVariant v = rows.value(entries[e], entryColumns_[c]);
-            const QString label = n > 1 ? QString::fromUtf8(f.prefix) + QString::number(e + 1) + QStringLiteral(") :")
-                                        : QString::fromUtf8(f.label);
-            valueRow(label, fieldCell(v, FieldKind::Text), f.fitted, v.isNull());
+        for (const ExportField* f : chosen) {
+            auto it = entryColumns_.find(f->field);
+            if (it == entryColumns_.end())
+                it = entryColumns_.emplace(f->field, rows.columnIndex(QLatin1String(f->field))).first;
+            const QVariant v = rows.value(entries[e], it->second);
+            const QString label = n > 1 ? QStringLiteral("%1 (%2) :").arg(QString::fromUtf8(f->caption)).arg(e + 1)
+                                        : QString::fromUtf8(f->label);
+            valueRow(label, fieldCell(v, FieldKind::Text), f->fitted, v.isNull());
         }
 }
 
@@ -214,10 +165,19 @@ void FormattedSheet::writeBlock(int k) {
     }
 
     const int first = row_;  // 0-based index of the block's first row
-    fieldRows(kUpperRows, std::size(kUpperRows), k);
-    evaluationRows(k);
-    entryRows(k);
-    fieldRows(kLowerRows, std::size(kLowerRows), k);
+    bool entriesWritten = false;
+    for (const ExportField& f : kExportFields) {
+        if (f.rows == ExportField::Rows::Entry) {
+            // All chosen rows of an entry stand together, entry by entry.
+            if (!entriesWritten) entryRows(k);
+            entriesWritten = true;
+        } else if (options_.field(f.box)) {
+            if (f.rows == ExportField::Rows::Evaluation)
+                evaluationRows(k);
+            else
+                fieldRow(f, k);
+        }
+    }
     const int last = row_ - 1;
 
     // A block without rows gets no merge, alignment, frame or fill: they

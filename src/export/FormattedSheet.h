@@ -18,7 +18,7 @@ class Sheet;
 class Workbook;
 class ExportSource;
 struct CellValue;
-struct FieldRow;
+struct ExportField;
 
 class FormattedSheet {
 public:
@@ -39,7 +39,7 @@ private:
     // Adds a row and returns its index (from 0).
     int newRow();
     void valueRow(const QString& label, const CellValue& value, bool fitted, bool isNull);
-    void fieldRows(const FieldRow* rows, size_t count, int k);
+    void fieldRow(const ExportField& field, int k);
     void evaluationRows(int k);
     void entryRows(int k);
     void taskTable(int k);
@@ -52,7 +52,7 @@ private:
     int row_ = 0;  // rows written so far: the next row's index from 0
     bool breaksRanOut_ = false;
     std::map<const char*, int> columns_;
-    std::vector<int> entryColumns_;
+    std::map<const char*, int> entryColumns_;
 };
 
 }  // namespace zrv

@@ -1,5 +1,7 @@
 #include "export/RowHeight.h"
 
+#include <algorithm>
+
 namespace zrv {
 
 namespace {
@@ -63,7 +65,7 @@ int wrappedLines(const QString& text, double widthChars) {
 }
 
 double estimatedRowHeight(const QString& text, double widthChars) {
-    return wrappedLines(text, widthChars) * kLineHeight;
+    return std::min(wrappedLines(text, widthChars) * kLineHeight, kMaxRowHeight);
 }
 
 }  // namespace zrv

@@ -1,21 +1,36 @@
 #include "export/XlsxFile.h"
 
+#include "common/TemporaryBeside.h"
 #include "export/Workbook.h"
 
 #include <xlsxwriter.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRegularExpression>
 
-#include <filesystem>
+#include <cerrno>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace zrv {
 
 namespace {
+
+// The library's error with the system's cause when it has one (errno).
+QString libraryCause(lxw_error e, int error) {
+    const QString library = QString::fromUtf8(lxw_strerror(e));
+    return error ? fileErrorText(error, library) : QStringLiteral("chyba knihovny zápisu (%1)").arg(library);
+}
+
+// A reader turns "_xHHHH_" in a text into the character HHHH; a text that
+// holds it literally gets its underscore written that way ("_x005F_").
+QString escapeLiteralCodes(const QString& text) {
+    if (!text.contains(QLatin1String("_x"))) return text;
+    static const QRegularExpression code(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+    QString out = text;
+    return out.replace(code, QStringLiteral("_x005F_\\1"));
+}
 
 constexpr int kLastColumn = 16383;
 // Excel's standard column width in characters.
@@ -130,7 +145,7 @@ private:
                 if (c.value.text.isEmpty()) {
                     if (f) check(worksheet_write_blank(ws, r, c.col, f));
                 } else {
-                    check(worksheet_write_string(ws, r, c.col, utf8(c.value.text, buf_), f));
+                    check(worksheet_write_string(ws, r, c.col, utf8(escapeLiteralCodes(c.value.text), buf_), f));
                 }
                 break;
             case CellValue::Kind::Number:
@@ -147,7 +162,7 @@ private:
 
     static void check(lxw_error e) {
         if (e != LXW_NO_ERROR)
-            throw ExportError(QStringLiteral("Sešit nelze zapsat: %1").arg(QString::fromUtf8(lxw_strerror(e))));
+            throw ExportError(QStringLiteral("Sešit nelze zapsat: %1.").arg(libraryCause(e, 0)));
     }
 
     lxw_workbook* wb_;
@@ -158,47 +173,28 @@ private:
 
 }  // namespace
 
-void writeXlsx(const Workbook& book, const QString& path) {
-    const QFileInfo target(path);
-    const QString folder = target.absolutePath();
-    QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    reserve.setAutoRemove(false);
-    if (!reserve.open())
-        throw ExportError(
-            QStringLiteral("Do složky %1 nelze zapisovat. Sešit nebyl uložen.").arg(QDir::toNativeSeparators(folder)));
-    const QString temporary = reserve.fileName();
-    reserve.close();
-    // A temporary file is private to its owner; the workbook is not.
-    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-
-    lxw_workbook* wb = workbook_new(QFile::encodeName(temporary).constData());
-    if (!wb) {
-        QFile::remove(temporary);
-        throw ExportError(QStringLiteral("Sešit %1 nelze vytvořit.").arg(QDir::toNativeSeparators(path)));
-    }
+void writeXlsx(const Workbook& book, const QString& file, const QString& scratchDir, const QString& shown) {
+    const QByteArray scratch = QFile::encodeName(scratchDir);
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(scratch.constData());
+    errno = 0;
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(file).constData(), &options);
+    if (!wb)
+        throw ExportError(QStringLiteral("Sešit %1 nelze vytvořit: %2.")
+                              .arg(QDir::toNativeSeparators(shown), fileErrorText(errno)));
     try {
         Emitter emit(wb, book);
         for (size_t i = 0; i < book.sheets().size(); ++i)
             emit.sheet(*book.sheets()[i], int(i) == book.activeIndex());
     } catch (...) {
         workbook_close(wb);
-        QFile::remove(temporary);
         throw;
     }
+    errno = 0;
     const lxw_error closed = workbook_close(wb);
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(temporary);
-        throw ExportError(QStringLiteral("Sešit %1 nelze zapsat: %2")
-                              .arg(QDir::toNativeSeparators(path), QString::fromUtf8(lxw_strerror(closed))));
-    }
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData(), ec);
-    if (ec) {
-        QFile::remove(temporary);
-        throw ExportError(QStringLiteral("Sešit nelze uložit pod jménem %1: %2")
-                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(ec.message().c_str())));
-    }
+    if (closed != LXW_NO_ERROR)
+        throw ExportError(
+            QStringLiteral("Sešit %1 nelze zapsat: %2.").arg(QDir::toNativeSeparators(shown), libraryCause(closed, errno)));
 }
 
 }  // namespace zrv

@@ -1,6 +1,6 @@
-// Writes a workbook model as an .xlsx file. The file is written under a
-// temporary name in the target folder and renamed over the target only when
-// it is complete, so a failure leaves an existing file as it was.
+// Writes a workbook model as an .xlsx file with libxlsxwriter, whose scratch
+// files go to a folder given by the caller (the target's own, so that one
+// disk decides whether the file fits).
 #pragma once
 
 #include <QString>
@@ -9,7 +9,8 @@ namespace zrv {
 
 class Workbook;
 
-// Throws ExportError with a Czech message when the file cannot be written.
-void writeXlsx(const Workbook& book, const QString& path);
+// Writes `file`; `shown` is the name the user chose, for the messages.
+// Throws ExportError with a Czech message naming the cause.
+void writeXlsx(const Workbook& book, const QString& file, const QString& scratchDir, const QString& shown);
 
 }  // namespace zrv

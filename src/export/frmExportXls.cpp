@@ -24,13 +24,9 @@ frmExportXls::frmExportXls(Context& ctx) : Form(kName), ctx_(ctx) {
     optSestupne.setCaption(QStringLiteral("Sestupně"));
     lblFiltr.setCaption(QStringLiteral("Filtr :"));
     lblNadpis.setCaption(QStringLiteral("Nadpis formuláře (nepovinný):"));
-    const char* captions[kFieldBoxCount] = {"Středisko",  "Činnost",   "Složka",     "Kvarel",    "Dopad",
-                                            "Monitoring", "Vazba",     "Významnost", "Hodnocení", "Předpis",
-                                            "Paragraf",   "Odstavec",  "Požadavek",  "Cíl",       "Cílová hodnota",
-                                            "Zdroje",     "Zodpovídá", "Termín",     "Splněno",   "Poznámky"};
     const auto boxes = fieldBoxes();
     for (int i = 0; i < kFieldBoxCount; ++i)
-        boxes[i]->setCaption(QString::fromUtf8(captions[i]));
+        boxes[i]->setCaption(QString::fromUtf8(kExportFields[i].caption));
     chkDilci.setCaption(QStringLiteral("Dílčí úkoly"));
     chkKvarelyN.setCaption(QStringLiteral("Kvarely"));
     chkDilciN.setCaption(QStringLiteral("Dílčí úkoly"));
@@ -46,9 +42,12 @@ frmExportXls::frmExportXls(Context& ctx) : Form(kName), ctx_(ctx) {
 }
 
 std::array<CheckBox*, kFieldBoxCount> frmExportXls::fieldBoxes() {
-    return {&chkStredisko,     &chkCinnost,   &chkSlozka,    &chkKvarel,   &chkDopad,    &chkMonitoring, &chkVazba,
-            &chkVyznamnost,    &chkHodnoceni, &chkPredpis,   &chkParagraf, &chkOdstavec, &chkPozadavek,  &chkCil,
-            &chkCilovaHodnota, &chkZdroje,    &chkZodpovida, &chkTermin,   &chkSplneno,  &chkPoznamky};
+    std::array<CheckBox*, kFieldBoxCount> boxes{};
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        boxes[i] = findChild<CheckBox*>(QLatin1String(kExportFields[i].control), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(boxes[i]);
+    }
+    return boxes;
 }
 
 void frmExportXls::load() {
@@ -145,6 +144,7 @@ void frmExportXls::exportCommand() {
     AnimCopyProgress progress(ctx_, letEventsThrough, abort_);
     ExportRun run(ctx_, source, opts, progress);
     run.openFile = openFile;
+    if (writeFile) run.writeFile = writeFile;
     try {
         run.run();
     } catch (...) {
@@ -154,7 +154,12 @@ void frmExportXls::exportCommand() {
     }
     running_ = false;
     setControlsEnabled(true);
-    if (abort_ && closeAfterRun) closeAfterRun();
+    if (abort_) {
+        if (closeAfterRun) closeAfterRun();
+        return;
+    }
+    // The progress window has gone; the window under it may be another one.
+    ctx_.forms.show(kName);
 }
 
 }  // namespace zrv

@@ -9,6 +9,7 @@
 #include "common/Database.h"
 #include "common/Form.h"
 #include "export/ExportOptions.h"
+#include "export/ExportRun.h"
 
 #include <array>
 #include <functional>
@@ -37,6 +38,8 @@ public:
     std::function<bool(const QString& path)> openFile;
     // Asked by the view after a run that a closing request stopped.
     std::function<void()> closeAfterRun;
+    // In place of the workbook writer when set (a test's slow stand-in).
+    ExportRun::Writer writeFile;
 
     bool running() const { return running_; }
     // The selection of the last Export that got as far as selecting.
@@ -81,7 +84,8 @@ public:
     Button cmdExport{this, QStringLiteral("cmdExport")};
     Button cmdStorno{this, QStringLiteral("cmdStorno")};
 
-    // The twenty field boxes in FieldBox order.
+    // The twenty field boxes in FieldBox order, found by their names in
+    // the table of export fields.
     std::array<CheckBox*, kFieldBoxCount> fieldBoxes();
 
 private:

@@ -114,7 +114,8 @@ TEST_F(FormattedSheetTest, FieldTextsInTheirRows) {
                   {"klasifikace", 240.0},
                   {"termin", QStringLiteral("2002-07-15")},
                   {"poznamky", QStringLiteral("a\r\nb\r\nc")}});
-    addKvarel(2, {{"klasifikace", 2.1}});  // vazba Null reads "Ne"
+    const QString longNote = QStringLiteral("řádek\n").repeated(39) + QStringLiteral("řádek");
+    addKvarel(2, {{"klasifikace", 2.1}, {"poznamky", longNote}});  // vazba Null reads "Ne"
     const SheetDump s = exportBlocks({"chkStredisko", "chkCinnost", "chkSlozka", "chkKvarel", "chkMonitoring",
                                       "chkVazba", "chkVyznamnost", "chkTermin", "chkSplneno", "chkPoznamky"});
     struct Expect {
@@ -129,6 +130,7 @@ TEST_F(FormattedSheetTest, FieldTextsInTheirRows) {
         {8, "Významnost :", "240", "n", -1},      {9, "Termín :", "2002-07-15", "d", -1},
         {10, "Splněno :", " ", "s", -1},          {11, "Poznámky :", "a\nb\nc", "s", 45},
         {19, "Vazba :", "Ne", "s", -1},           {20, "Významnost :", "2.1", "n", -1},
+        {23, "Poznámky :", longNote, "s", 409},  // forty lines: as high as a row can be
     };
     for (const Expect& e : rowsExpected) {
         SCOPED_TRACE(e.row);
@@ -275,10 +277,12 @@ TEST(RowHeightTest, LinesOfAWrappedText) {
         {QString(62, QLatin1Char('0')), 2},  // one more breaks the word
         {QStringLiteral("0").repeated(30) + QStringLiteral(" ") + QStringLiteral("0").repeated(31), 2},
         {QStringLiteral("slovo ").repeated(40).trimmed(), 4},  // 35 pixels a word
+        {QStringLiteral("x\n").repeated(40), 41},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.lines, wrappedLines(c.text, width)) << c.text.left(20).toStdString();
-        EXPECT_EQ(c.lines * kLineHeight, estimatedRowHeight(c.text, width));
+        // A row is no higher than 409 points.
+        EXPECT_EQ(std::min(c.lines * kLineHeight, 409.0), estimatedRowHeight(c.text, width));
     }
 }
 

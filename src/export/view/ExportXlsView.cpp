@@ -74,16 +74,11 @@ ExportXlsView::ExportXlsView(frmExportXls& form, Context& ctx) {
     fieldGrid->addWidget(titleLabel, 0, 0, 1, 4);
     fieldGrid->addWidget(title, 1, 0, 1, 4);
     const auto boxes = form.fieldBoxes();
-    // Three columns of seven; the second has a gap of one line before
-    // "Předpis".
-    for (int i = 0; i < kFieldBoxCount; ++i) {
-        const int column = i < 7 ? 0 : i < 13 ? 1 : 2;
-        int line = i < 7 ? i : i < 13 ? i - 7 : i - 13;
-        if (column == 1 && i >= int(FieldBox::Predpis)) ++line;
-        fieldGrid->addWidget(checkBox(*boxes[i], fields), 2 + line, column);
-    }
+    for (int i = 0; i < kFieldBoxCount; ++i)
+        fieldGrid->addWidget(checkBox(*boxes[i], fields), 2 + kExportFields[i].line, kExportFields[i].column);
     fieldGrid->addWidget(checkBox(form.chkDilci, fields), 2, 3, Qt::AlignTop);
-    fieldGrid->setRowMinimumHeight(2 + 2, QFontMetrics(font()).height());
+    // The gap before "Předpis".
+    fieldGrid->setRowMinimumHeight(2 + exportField(FieldBox::Predpis).line - 1, QFontMetrics(font()).height());
 
     auto* data = new QGroupBox(QStringLiteral("Export neformátovaných dat"), this);
     auto* dataLine = new QHBoxLayout(data);

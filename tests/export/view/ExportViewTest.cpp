@@ -5,6 +5,7 @@
 #include "export/WorkbookReader.h"
 #include "export/frmExportXls.h"
 #include "export/view/ExportViews.h"
+#include "shell/frmAbout.h"
 #include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +54,8 @@ TEST_F(ExportViewTest, ExportTwoDataSheetsFromTheMenu) {
                            {id, QStringLiteral("Kvarel %1").arg(id)});
     ctx.st.db->execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis) VALUES (2, 'Zákon')"));
 
+    // Another child window open under the export window.
+    ctx.forms.show(frmAbout::kName);
     mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarTisk"))->trigger();
     ASSERT_TRUE(ctx.forms.isLoaded(frmExportXls::kName));
     auto* down = widget<QRadioButton>("optSestupne");
@@ -89,8 +94,16 @@ TEST_F(ExportViewTest, ExportTwoDataSheetsFromTheMenu) {
     const test::WorkbookDump book = test::readWorkbook(path);
     EXPECT_EQ((QStringList{QStringLiteral("data_legislativa"), QStringLiteral("data_kvarely")}), book.sheets);
     EXPECT_EQ(QStringLiteral("Zákon"), book.sheet(QStringLiteral("data_legislativa")).text(QStringLiteral("E2")));
-    // The window stays open for the next export, its boxes usable again.
+    // The window stays open for the next export, in front, its boxes usable
+    // again.
     EXPECT_TRUE(ctx.forms.isLoaded(frmExportXls::kName));
+    auto* area = mainWindow()->findChild<QMdiArea*>();
+    const auto exportInFront = [&] {
+        return area->activeSubWindow() && area->activeSubWindow()->widget()->objectName() == frmExportXls::kName;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(exportInFront, 60000));
+    ASSERT_TRUE(ctx.forms.activeChild());
+    EXPECT_EQ(frmExportXls::kName, ctx.forms.activeChild()->name());
     EXPECT_TRUE(widget<QPushButton>("cmdExport")->isEnabled());
 }
 
