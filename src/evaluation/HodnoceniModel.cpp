@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 
 namespace zrv {
 
@@ -46,15 +47,13 @@ void HodnoceniModel::load(Database& db) {
         if (j <= 5) st_.PuvodniPopis[t - 1][j] = rows.value(r, 1).toString();
     }
 
-    // Blank names are not types: the collation ignores trailing blanks.
+    // Each tab's caption is its type's name as stored.
     int n = 0;
-    tolerant(
-        [&] { n = db.query(QStringLiteral("SELECT DISTINCT typ FROM hodnoceni WHERE typ <> '' COLLATE CZ")).count(); });
+    tolerant([&] { n = evaluationTypeCount(db); });
     n = qMin(n, int(kTypes));
     for (int t = 1; t <= n; ++t) {
         QString name;
-        tolerant(
-            [&] { name = db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr = ?"), {cr(t, 1)}).toString(); });
+        tolerant([&] { name = storedTypeNameOfFirstRow(db, t); });
         tabs_ << name;
     }
     if (!tabs_.isEmpty()) selected_ = 1;

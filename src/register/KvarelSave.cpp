@@ -20,9 +20,9 @@ namespace zrv {
 
 namespace {
 
-const QString kNovy = QStringLiteral("novy");
-const QString kUpravit = QStringLiteral("upravit");
-const QString kVymazat = QStringLiteral("vymazat");
+constexpr WindowAction kNovy = WindowAction::Novy;
+constexpr WindowAction kUpravit = WindowAction::Upravit;
+constexpr WindowAction kVymazat = WindowAction::Vymazat;
 constexpr int kMaxKvarelId = 32767;
 
 // Rights positions of the kvarel's parts.
@@ -463,7 +463,7 @@ private:
     Context& ctx_;
     Dialogs& dlg_;
     Database& db_;
-    const QString action_;
+    const std::optional<WindowAction> action_;
     const LoadedKvarel& loaded_;
     Values values_;
     std::array<std::optional<bool>, 7> rights_;
@@ -473,7 +473,7 @@ private:
 
 KvarelSaveOutcome saveKvarel(frmKvarely& window) {
     Context& ctx = window.context();
-    const QString action = window.loadedAction();
+    const std::optional<WindowAction> action = window.loadedAction();
     if (!ctx.st.db || !window.hasKvarel() || (action != kNovy && action != kUpravit && action != kVymazat))
         return KvarelSaveOutcome::KeptOpen;
     try {

@@ -5,7 +5,7 @@
 #include "common/Database.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
-#include "register/EvaluationTypeNames.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "register/KvarelEvaluation.h"
 #include "register/frmKvarely.h"
 #include "security/UplatniPravaKvarel.h"

@@ -5,8 +5,8 @@
 #include "common/Dates.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "evaluation/NumberText.h"
-#include "register/EvaluationTypeNames.h"
 #include "register/KvarelDocuments.h"
 #include "register/frmKvarely.h"
 
@@ -18,16 +18,16 @@ const QString kTitle = QStringLiteral("Kvarely");
 constexpr int kMaxKvarelId = 32767;
 
 struct ActionLook {
-    const char* action;
+    WindowAction action;
     const char* caption;
     const char* button;  // null: hidden
 };
 
 const ActionLook kActions[] = {
-    {"novy", "Kvarely (Nový záznam)", "Uložit"},
-    {"upravit", "Kvarely (Upravit záznam)", "Uložit"},
-    {"vymazat", "Kvarely (Vymazat záznam)", "Vymazat"},
-    {"zobrazit", "Kvarely (Zobrazit záznam)", nullptr},
+    {WindowAction::Novy, "Kvarely (Nový záznam)", "Uložit"},
+    {WindowAction::Upravit, "Kvarely (Upravit záznam)", "Uložit"},
+    {WindowAction::Vymazat, "Kvarely (Vymazat záznam)", "Vymazat"},
+    {WindowAction::Zobrazit, "Kvarely (Zobrazit záznam)", nullptr},
 };
 
 // The overview's grid and the column that holds the kvarel's number.
@@ -66,10 +66,10 @@ void frmKvarely::load() {
     entries = RegulationEntries{};
     setupTaskGrid();
 
-    action_ = st.KvarAkce;
+    action_ = windowAction(st.KvarAkce);
     const ActionLook* look = nullptr;
     for (const ActionLook& a : kActions)
-        if (action_ == QLatin1String(a.action)) look = &a;
+        if (action_ == a.action) look = &a;
     if (!look || !st.db) {
         close();  // nothing to show without an action or an open file
         return;
@@ -82,7 +82,7 @@ void frmKvarely::load() {
 
     try {
         Database& db = *st.db;
-        if (action_ == QLatin1String("novy")) {
+        if (action_ == WindowAction::Novy) {
             optVazbaN.setValue(true);
             fillEvaluationLabels(evaluationTypeCount(db));
             pocetZaznamu = 0;
@@ -191,7 +191,7 @@ void frmKvarely::load() {
         stbKvar.setPanelText(2, auditPanel(QStringLiteral("Poslední úprava:"), row, "muzivatel", "mdatum"));
         hasKvarel_ = true;
         st.KvarCombaAktivni = true;
-        if (action_ == QLatin1String("vymazat") || action_ == QLatin1String("zobrazit")) lockForReadOnly();
+        if (isReadOnly(action_)) lockForReadOnly();
 
         if (legislativa.count() > kMaxEntries) {
             entriesTruncated_ = true;

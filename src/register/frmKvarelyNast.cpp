@@ -4,7 +4,7 @@
 #include "common/Database.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
-#include "register/EvaluationTypeNames.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "register/frmKvarelyGrid.h"
 
 namespace zrv {

@@ -3,7 +3,6 @@
 #include "common/Context.h"
 #include "common/Dialogs.h"
 #include "schema/VytvoreniDatabaze.h"
-#include "settings/frmNastaveni.h"
 #include "shell/Help.h"
 #include "shell/MDIKvarely.h"
 
@@ -36,10 +35,9 @@ const WindowCommand kWindowCommands[] = {
     {&MDIKvarely::mnuPredpisy, "frmPredpisyGrid", true, nullptr},
     {&MDIKvarely::mnuZdroje, "frmZdrojeGrid", true, nullptr},
     {&MDIKvarely::mnuDopady, "frmDopadyGrid", true, nullptr},
-    {&MDIKvarely::mnuVlastNast, "frmNastaveni", true,
-     [](Context& ctx) { prepareSettingsWindow(ctx, QStringLiteral("vlastni")); }},
+    {&MDIKvarely::mnuVlastNast, "frmNastaveni", true, [](Context& ctx) { ctx.st.RezimNastaveni = QStringLiteral("vlastni"); }},
     {&MDIKvarely::mnuDopoNast, "frmNastaveni", true,
-     [](Context& ctx) { prepareSettingsWindow(ctx, QStringLiteral("doporucene")); }},
+     [](Context& ctx) { ctx.st.RezimNastaveni = QStringLiteral("doporucene"); }},
     {&MDIKvarely::mnuDokumenty, "frmNastDoc", true, nullptr},
     {&MDIKvarely::mnuHranice, "frmHranice", true, nullptr},
     {&MDIKvarely::mnuSkupiny, "frmAdmiSkupina", true, nullptr},
