@@ -176,7 +176,6 @@ int main(int argc, char** argv) {
         baseline = std::min(baseline, raw);
 
         AppState st;
-        st.PrehledVzestupne = true;
         Form holder(QStringLiteral("frmKvarelyGrid"));
         Grid grid(&holder, QStringLiteral("grdKvar"));
         grid.setSize(1, 30);
@@ -185,7 +184,7 @@ int main(int argc, char** argv) {
         resetPeak();
         QElapsedTimer timer;
         timer.start();
-        NaplnPrehled(st, grid, allColumns(), KvarelFilter{});
+        NaplnPrehled(st, grid, {allColumns()});
         program = std::min(program, timer.nsecsElapsed() / 1e9);
         peak = std::max(peak, peakMb());
         if (grid.rows() != n + 1 || grid.cols() != 19) {

@@ -9,9 +9,9 @@
 #include "common/view/QtDesktopOpener.h"
 #include "common/view/QtDialogs.h"
 #include "evaluation/HodnoceniForms.h"
-#include "evaluation/VypocetForms.h"
+#include "evaluation/HodnoceniVForms.h"
 #include "evaluation/view/HodnoceniViews.h"
-#include "evaluation/view/VypocetViews.h"
+#include "evaluation/view/HodnoceniVViews.h"
 #include "export/ExportForms.h"
 #include "export/view/ExportViews.h"
 #include "register/KvarelForms.h"
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     zrv::registerTaskViews(host, ctx);
     zrv::registerKvarelForms(ctx);
     zrv::registerKvarelViews(host, ctx);
-    zrv::registerVypocetForms(ctx);
-    zrv::registerVypocetViews(host, ctx);
+    zrv::registerHodnoceniVForms(ctx);
+    zrv::registerHodnoceniVViews(host, ctx);
     zrv::registerLoginForms(ctx);
     zrv::registerLoginViews(host);
     zrv::Main(ctx);

@@ -13,16 +13,16 @@ namespace zrv {
 namespace {
 
 struct ActionLook {
-    const char* action;
+    WindowAction action;
     const char* captionSuffix;
     const char* button;  // null: the button is hidden
 };
 
 const ActionLook kActions[] = {
-    {"novy", " (Nový záznam)", "Uložit"},
-    {"upravit", " (Upravit záznam)", "Uložit"},
-    {"vymazat", " (Vymazat záznam)", "Vymazat"},
-    {"zobrazit", " (Zobrazit záznam)", nullptr},
+    {WindowAction::Novy, " (Nový záznam)", "Uložit"},
+    {WindowAction::Upravit, " (Upravit záznam)", "Uložit"},
+    {WindowAction::Vymazat, " (Vymazat záznam)", "Vymazat"},
+    {WindowAction::Zobrazit, " (Zobrazit záznam)", nullptr},
 };
 
 // "Založil:   " + who + "  " + day; a Null part shows as nothing.
@@ -58,10 +58,10 @@ CodeListEditForm::CodeListEditForm(Context& ctx, const CodeList& list)
 
 void CodeListEditForm::load() {
     setSize(list_.editWidth, list_.editHeight);
-    action_ = ctx_.st.*list_.action;
+    action_ = windowAction(ctx_.st.*list_.action);
     const ActionLook* look = nullptr;
     for (const ActionLook& a : kActions)
-        if (action_ == QLatin1String(a.action)) look = &a;
+        if (action_ == a.action) look = &a;
     if (!look) {
         close();  // opened without an action: nothing to show
         return;
@@ -71,7 +71,7 @@ void CodeListEditForm::load() {
         cmdUlozit.setCaption(QString::fromUtf8(look->button));
     else
         cmdUlozit.setVisible(false);
-    if (action_ != QLatin1String("novy")) {
+    if (action_ != WindowAction::Novy) {
         try {
             if (!loadItem()) return;
         } catch (const DbError& e) {
@@ -81,7 +81,7 @@ void CodeListEditForm::load() {
             return;
         }
     }
-    if (action_ == QLatin1String("vymazat") || action_ == QLatin1String("zobrazit")) txtPolozka.setLocked(true);
+    if (isReadOnly(action_)) txtPolozka.setLocked(true);
     txtPolozka.setFocus();
 }
 

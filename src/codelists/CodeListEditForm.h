@@ -7,6 +7,7 @@
 #include "codelists/CodeList.h"
 #include "common/Controls.h"
 #include "common/Form.h"
+#include "common/WindowAction.h"
 
 namespace zrv {
 
@@ -26,7 +27,7 @@ public:
     // The item text as the list's cell held it; empty for a new item.
     const QString& puvodniPolozka() const { return puvodniPolozka_; }
     // The action read when the window loaded; the save carries out this one.
-    const QString& action() const { return action_; }
+    std::optional<WindowAction> action() const { return action_; }
     qint64 rowId() const { return rowId_; }
 
 private:
@@ -34,7 +35,7 @@ private:
 
     const CodeList& list_;
     Context& ctx_;
-    QString action_;
+    std::optional<WindowAction> action_;
     QString puvodniPolozka_;
     qint64 rowId_ = -1;
 

@@ -14,9 +14,9 @@ namespace zrv {
 
 namespace {
 
-const QString kNovy = QStringLiteral("novy");
-const QString kUpravit = QStringLiteral("upravit");
-const QString kVymazat = QStringLiteral("vymazat");
+constexpr WindowAction kNovy = WindowAction::Novy;
+constexpr WindowAction kUpravit = WindowAction::Upravit;
+constexpr WindowAction kVymazat = WindowAction::Vymazat;
 
 Message refusal(const CodeList& l) {
     return {QStringLiteral("Nemáte oprávnění měnit tento číselník !"), l.renameTitle, Icon::Exclamation, Buttons::Ok,

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "codelists/CodeList.h"
+#include "common/WindowAction.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ namespace zrv {
 struct Context;
 
 struct SaveRequest {
-    QString action;          // "novy", "upravit" or "vymazat"
+    std::optional<WindowAction> action;  // Novy, Upravit or Vymazat; any other saves nothing
     QString puvodniPolozka;  // the item as loaded; empty for a new item
     qint64 rowId = -1;       // the stored row the window opened; -1 for a new item
     QString text;            // the text box, untrimmed

@@ -11,7 +11,13 @@ FormRegistry::FormRegistry(Dialogs& dialogs) : dialogs_(dialogs) {}
 
 FormRegistry::~FormRegistry() = default;
 
-void FormRegistry::registerForm(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void FormRegistry::registerForm(const QString& name, Factory factory, BeforeShow beforeShow) {
+    factories_[name] = std::move(factory);
+    if (beforeShow)
+        beforeShow_[name] = std::move(beforeShow);
+    else
+        beforeShow_.erase(name);
+}
 
 Form* FormRegistry::find(const QString& name) const {
     for (const auto& f : forms_)
@@ -48,6 +54,7 @@ Form* FormRegistry::load(const QString& name, bool modal) {
 }
 
 Form* FormRegistry::show(const QString& name, bool activate) {
+    if (auto hook = beforeShow_.find(name); hook != beforeShow_.end()) hook->second();
     Form* form = find(name);
     if (form)
         Q_EMIT raiseRequested(form);

@@ -22,11 +22,14 @@ class FormRegistry : public QObject {
     Q_OBJECT
 public:
     using Factory = std::function<std::unique_ptr<Form>()>;
+    // Runs at every show of the window, before it is looked up: the window's
+    // own subsystem may close a loaded copy that no longer fits the request.
+    using BeforeShow = std::function<void()>;
 
     explicit FormRegistry(Dialogs& dialogs);
     ~FormRegistry() override;
 
-    void registerForm(const QString& name, Factory factory);
+    void registerForm(const QString& name, Factory factory, BeforeShow beforeShow = {});
     bool isRegistered(const QString& name) const { return factories_.count(name) > 0; }
 
     // The loaded window of that name, or null.
@@ -74,6 +77,7 @@ private:
 
     Dialogs& dialogs_;
     std::map<QString, Factory> factories_;
+    std::map<QString, BeforeShow> beforeShow_;
     std::vector<std::unique_ptr<Form>> forms_;  // in order of loading
     Form* activeChild_ = nullptr;
     Form* activeTop_ = nullptr;

@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 
 namespace zrv {
 
@@ -33,11 +34,10 @@ void HodnoceniModel::load(Database& db) {
         if (j <= 5) st_.PuvodniPopis[t - 1][j] = rows.value(r, 1).toString();
     }
 
-    // Blank names are not types: the collation ignores trailing blanks.
-    const int n = qMin(
-        db.query(QStringLiteral("SELECT DISTINCT typ FROM hodnoceni WHERE typ <> '' COLLATE CZ")).count(), int(kTypes));
+    // Each tab's caption is its type's name as stored.
+    const int n = qMin(evaluationTypeCount(db), int(kTypes));
     for (int t = 1; t <= n; ++t)
-        tabs_ << db.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr = ?"), {cr(t, 1)}).toString();
+        tabs_ << storedTypeNameOfFirstRow(db, t);
     if (!tabs_.isEmpty()) selected_ = 1;
 
     QString who;

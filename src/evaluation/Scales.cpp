@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 
 namespace zrv {
 
@@ -49,10 +50,7 @@ Scales Scales::load(Database& db) {
             t.abbreviation = r.popis;
         }
     }
-    // The column's collation decides "distinct" and "<> ''": a blank name is
-    // the empty name, and names differing only in letter case are one.
-    s.n_ = int(db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT typ FROM hodnoceni WHERE typ <> '')"))
-                   .toLongLong());
+    s.n_ = evaluationTypeCount(db);
     return s;
 }
 

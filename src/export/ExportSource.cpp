@@ -1,6 +1,6 @@
 #include "export/ExportSource.h"
 
-#include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 
 namespace zrv {
 
@@ -26,13 +26,8 @@ qint64 ExportSource::idOf(int k) const { return kvarely_.value(k, idColumn_).toL
 
 const QStringList& ExportSource::typeNames() {
     if (!typeNames_) {
-        QStringList names;
-        const int n = db_.query(QStringLiteral("SELECT DISTINCT typ FROM hodnoceni WHERE typ<>''")).count();
-        for (int i = 1; i <= qMin(n, 10); ++i)
-            names << trim(db_.scalar(QStringLiteral("SELECT typ FROM hodnoceni WHERE cr=? ORDER BY rowid LIMIT 1"),
-                                     {10 * (i - 1) + 1})
-                              .toString());
-        typeNames_ = names;
+        // A kvarel holds grade texts for ten types at most.
+        typeNames_ = evaluationTypeNamesOfFirstRows(db_).mid(0, 10);
     }
     return *typeNames_;
 }

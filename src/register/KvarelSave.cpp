@@ -24,9 +24,9 @@ namespace zrv {
 
 namespace {
 
-const QString kNovy = QStringLiteral("novy");
-const QString kUpravit = QStringLiteral("upravit");
-const QString kVymazat = QStringLiteral("vymazat");
+constexpr WindowAction kNovy = WindowAction::Novy;
+constexpr WindowAction kUpravit = WindowAction::Upravit;
+constexpr WindowAction kVymazat = WindowAction::Vymazat;
 constexpr int kMaxKvarelId = 32767;
 
 // The rights of the kvarel's parts, by the tab each governs.
@@ -443,7 +443,7 @@ private:
     Context& ctx_;
     Dialogs& dlg_;
     Database& db_;
-    const QString action_;
+    const std::optional<WindowAction> action_;
     const LoadedKvarel& loaded_;
     std::array<std::optional<bool>, 7> rights_;
 };
@@ -452,7 +452,7 @@ private:
 
 KvarelSaveOutcome saveKvarel(frmKvarely& window) {
     Context& ctx = window.context();
-    const QString action = window.loadedAction();
+    const std::optional<WindowAction> action = window.loadedAction();
     if (!ctx.st.db || !window.hasKvarel() || (action != kNovy && action != kUpravit && action != kVymazat))
         return KvarelSaveOutcome::KeptOpen;
     try {

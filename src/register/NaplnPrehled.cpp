@@ -5,8 +5,8 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "register/ColumnList.h"
-#include "register/EvaluationTypeNames.h"
 
 #include <QDate>
 #include <QHash>
@@ -134,11 +134,12 @@ QString overviewStatement(const QStringList& fields, const QString& sortField, b
     return sql;
 }
 
-bool NaplnPrehled(AppState& st, Grid& grdKvar, const QString& columnList, const KvarelFilter& filter) {
+bool NaplnPrehled(AppState& st, Grid& grdKvar, const OverviewQuery& query) {
     if (rebuildRunning) return false;
     FlagScope running(rebuildRunning, true, false);
     FlagScope rowHandling(st.PrehledRadekAktivni, false, true);
-    const QString list = columnList;  // this rebuild's own copy
+    const QString list = query.columnList;  // this rebuild's own copy
+    const KvarelFilter& filter = query.filter;
 
     if (isNoLayout(list)) {
         grdKvar.setCells(narrowed(grdKvar, 1), 1);
@@ -180,8 +181,8 @@ bool NaplnPrehled(AppState& st, Grid& grdKvar, const QString& columnList, const 
     QStringList fields{QStringLiteral("id")};
     for (const Column& c : columns)
         if (!fields.contains(c.field)) fields << c.field;
-    const QString sortField = fieldForCaption(trim(st.PrehledTrideni));
-    const QString statement = overviewStatement(fields, sortField, st.PrehledVzestupne, filter);
+    const QString sortField = fieldForCaption(trim(query.sortCaption));
+    const QString statement = overviewStatement(fields, sortField, query.ascending, filter);
     if (isBlank(list)) {
         // The result is still opened, as for any other list; the grid stays
         // as it was.

@@ -57,7 +57,7 @@ public:
     void load() override;
     void activate() override;
     void unload() override;
-    QString loadedAction() const override { return action_; }
+    std::optional<WindowAction> loadedAction() const override { return action_; }
 
     // Significance of the open kvarel from the chosen grades into
     // txtKlasifikace; writes nothing to the database. Throws DbError or
@@ -207,7 +207,7 @@ private:
     void lockForReadOnly();
 
     Context& ctx_;
-    QString action_;
+    std::optional<WindowAction> action_;
     LoadedKvarel loaded_;
     RegulationEntries loadedEntries_;
     bool hasKvarel_ = false;

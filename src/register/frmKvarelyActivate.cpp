@@ -6,7 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
-#include "register/EvaluationTypeNames.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "register/KvarelEvaluation.h"
 #include "register/frmKvarely.h"
 #include "security/UplatniPravaKvarel.h"

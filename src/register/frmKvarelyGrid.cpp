@@ -62,7 +62,9 @@ void frmKvarelyGrid::load() {
 
 bool frmKvarelyGrid::rebuild() {
     try {
-        if (!NaplnPrehled(ctx_.st, grdKvar, ctx_.st.PrehledSloupce, ctx_.st.PrehledFiltr)) return false;
+        const AppState& st = ctx_.st;
+        const OverviewQuery query{st.PrehledSloupce, st.PrehledFiltr, st.PrehledTrideni, st.PrehledVzestupne};
+        if (!NaplnPrehled(ctx_.st, grdKvar, query)) return false;
     } catch (const DbError& e) {
         showFailure(ctx_.dialogs, e, caption(), QStringLiteral("Přehled kvarelů nelze načíst"));
         return false;

@@ -6,8 +6,8 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "evaluation/NumberText.h"
-#include "register/EvaluationTypeNames.h"
 #include "register/KvarelDocuments.h"
 #include "register/frmKvarely.h"
 
@@ -19,16 +19,16 @@ const QString kTitle = QStringLiteral("Kvarely");
 constexpr int kMaxKvarelId = 32767;
 
 struct ActionLook {
-    const char* action;
+    WindowAction action;
     const char* caption;
     const char* button;  // null: hidden
 };
 
 const ActionLook kActions[] = {
-    {"novy", "Kvarely (Nový záznam)", "Uložit"},
-    {"upravit", "Kvarely (Upravit záznam)", "Uložit"},
-    {"vymazat", "Kvarely (Vymazat záznam)", "Vymazat"},
-    {"zobrazit", "Kvarely (Zobrazit záznam)", nullptr},
+    {WindowAction::Novy, "Kvarely (Nový záznam)", "Uložit"},
+    {WindowAction::Upravit, "Kvarely (Upravit záznam)", "Uložit"},
+    {WindowAction::Vymazat, "Kvarely (Vymazat záznam)", "Vymazat"},
+    {WindowAction::Zobrazit, "Kvarely (Zobrazit záznam)", nullptr},
 };
 
 // The overview's grid and the column that holds the kvarel's number.
@@ -94,10 +94,10 @@ void frmKvarely::load() {
     entries = RegulationEntries{};
     setupTaskGrid();
 
-    action_ = st.KvarAkce;
+    action_ = windowAction(st.KvarAkce);
     const ActionLook* look = nullptr;
     for (const ActionLook& a : kActions)
-        if (action_ == QLatin1String(a.action)) look = &a;
+        if (action_ == a.action) look = &a;
     if (!look || !st.db) {
         close();  // nothing to show without an action or an open file
         return;
@@ -109,7 +109,7 @@ void frmKvarely::load() {
         cmdUlozit.setVisible(false);
 
     try {
-        const bool loaded = action_ == QLatin1String("novy") ? loadNew(*st.db) : loadExisting(*st.db);
+        const bool loaded = action_ == WindowAction::Novy ? loadNew(*st.db) : loadExisting(*st.db);
         if (!loaded) close();
     } catch (const DbError& e) {
         // Nothing is shown, and so nothing saved, from a half-read kvarel.
@@ -170,7 +170,7 @@ bool frmKvarely::loadExisting(Database& db) {
     stbKvar.setPanelText(2, auditPanel(QStringLiteral("Poslední úprava:"), row, "muzivatel", "mdatum"));
     hasKvarel_ = true;
     st.KvarCombaAktivni = true;
-    if (action_ == QLatin1String("vymazat") || action_ == QLatin1String("zobrazit")) lockForReadOnly();
+    if (isReadOnly(action_)) lockForReadOnly();
     if (entriesTruncated_)
         warn(ctx_, QStringLiteral("Kvarel má uloženo %1 záznamů legislativy; okno zobrazí prvních %2. "
                                   "Záznamy legislativy tohoto kvarelu nelze v okně měnit.")

@@ -5,7 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
-#include "register/EvaluationTypeNames.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "register/frmKvarelyGrid.h"
 
 namespace zrv {

@@ -14,14 +14,14 @@ namespace zrv {
 
 namespace {
 
-const QString kNovy = QStringLiteral("novy");
-const QString kUpravit = QStringLiteral("upravit");
-const QString kVymazat = QStringLiteral("vymazat");
-const QString kZobrazit = QStringLiteral("zobrazit");
+constexpr WindowAction kNovy = WindowAction::Novy;
+constexpr WindowAction kUpravit = WindowAction::Upravit;
+constexpr WindowAction kVymazat = WindowAction::Vymazat;
+constexpr WindowAction kZobrazit = WindowAction::Zobrazit;
 const QString kRecordWindow = QStringLiteral("frmKvarely");
 
 struct ActionLook {
-    const QString& action;
+    WindowAction action;
     const char* suffix;
     const char* button;  // null: hidden
 };
@@ -55,7 +55,7 @@ frmUkoly::frmUkoly(Context& ctx) : Form(kName), ctx_(ctx) {
 
 void frmUkoly::load() {
     setSize(6225, 4545);
-    action_ = ctx_.st.UkolAkce;
+    action_ = windowAction(ctx_.st.UkolAkce);
     const ActionLook* look = nullptr;
     for (const ActionLook& a : kActions)
         if (action_ == a.action) look = &a;
@@ -77,7 +77,7 @@ void frmUkoly::load() {
     txtUkol.setFocus();
 }
 
-bool frmUkoly::readOnly() const { return action_ == kVymazat || action_ == kZobrazit; }
+bool frmUkoly::readOnly() const { return isReadOnly(action_); }
 
 bool frmUkoly::loadTask() {
     Form* record = ctx_.forms.find(kRecordWindow);

@@ -7,6 +7,7 @@
 
 #include "common/Controls.h"
 #include "common/Form.h"
+#include "common/WindowAction.h"
 
 namespace zrv {
 
@@ -24,7 +25,7 @@ public:
     void lblTermin_Click();
     void medTermin_LostFocus();
 
-    const QString& action() const { return action_; }
+    std::optional<WindowAction> action() const { return action_; }
     // The task's text as stored when the window loaded it.
     const QString& storedText() const { return storedText_; }
 
@@ -43,7 +44,7 @@ private:
     void refuseDate();
 
     Context& ctx_;
-    QString action_;
+    std::optional<WindowAction> action_;
     QString storedText_;
     qint64 rowId_ = -1;
 };

@@ -42,22 +42,28 @@ constexpr Right kModifyParts[] = {
     Right::ModifyTasks, Right::ModifyNotes,      Right::ModifyDocuments,
 };
 
-void enable(MDIKvarely* main, const QString& name, bool on) {
-    if (!main) return;
-    if (MenuItem* item = main->menu(name)) item->setEnabled(on);
+// Where the states go: the items of the main window (none when it is not
+// loaded), and the names met, when they are being listed.
+struct MainMenus {
+    MDIKvarely* window = nullptr;
+    QStringList* names = nullptr;
+};
+
+void enable(const MainMenus& main, const QString& name, bool on) {
+    if (main.names) main.names->append(name);
+    if (!main.window) return;
+    if (MenuItem* item = main.window->menu(name)) item->setEnabled(on);
 }
 
-void enable(MDIKvarely* main, const char* name, bool on) { enable(main, QLatin1String(name), on); }
+void enable(const MainMenus& main, const char* name, bool on) { enable(main, QLatin1String(name), on); }
 
 template <size_t N>
-void applyGoverned(const RightsString& rights, MDIKvarely* main, const Governed (&items)[N]) {
+void applyGoverned(const RightsString& rights, const MainMenus& main, const Governed (&items)[N]) {
     for (const Governed& g : items)
         enable(main, g.item, rights.granted(g.right));
 }
 
-}  // namespace
-
-void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main) {
+void applyRightsTo(const RightsString& rights, AppState& st, const MainMenus& main) {
     // The administration is the administrator's alone.
     enable(main, "mnuSkupiny", rights.holdsOne(Right::Administrator));
     enable(main, "mnuUzivatele", rights.holdsOne(Right::Administrator));
@@ -99,6 +105,19 @@ void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main) {
             enable(main, popup + QLatin1String(item), rights.granted(modify));
     }
     applyGoverned(rights, main, kNastaveni);
+}
+
+}  // namespace
+
+void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main) { applyRightsTo(rights, st, {main}); }
+
+QStringList governedMenuItemNames() {
+    // Every item is set at least once whatever the string holds.
+    AppState scratch;
+    QStringList names;
+    applyRightsTo(RightsString(), scratch, {nullptr, &names});
+    names.removeDuplicates();
+    return names;
 }
 
 void UplatniPrava(Context& ctx) {

@@ -3,6 +3,8 @@
 // enables and disables; it never shows or hides an item.
 #pragma once
 
+#include <QStringList>
+
 namespace zrv {
 
 struct Context;
@@ -18,5 +20,9 @@ void UplatniPrava(Context& ctx);
 // Applies a rights string already read: the flags, and the items of `main`
 // when it is loaded.
 void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main);
+
+// The names of the main window's items that applyRights looks up, each once:
+// a name the window lacks would be skipped without a word.
+QStringList governedMenuItemNames();
 
 }  // namespace zrv

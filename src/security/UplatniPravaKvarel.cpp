@@ -33,6 +33,11 @@ std::vector<Part> parts() {
     return result;
 }
 
+// Follows its flag in every action, as the popup items do.
+const QString kCalculate = QStringLiteral("cmdVypocitat");
+
+constexpr const char* kTaskPopupItems[] = {"mnuUkolGrdNovy", "mnuUkolGrdUpravit", "mnuUkolGrdVymazat"};
+
 // A text or combo box is locked when denied (it can still be read); any
 // other control is disabled.
 void allow(Control* c, bool on) {
@@ -49,23 +54,36 @@ void allow(Control* c, bool on) {
 void UplatniPravaKvarel(Context& ctx) {
     const AppState& st = ctx.st;
     if (auto* main = ctx.forms.find<MDIKvarely>(MDIKvarely::kName))
-        for (const char* item : {"mnuUkolGrdNovy", "mnuUkolGrdUpravit", "mnuUkolGrdVymazat"})
+        for (const char* item : kTaskPopupItems)
             if (MenuItem* m = main->menu(QLatin1String(item))) m->setEnabled(st.PravoModDilci);
 
     Form* record = ctx.forms.find(kRecordWindowName);
     if (!record) return;
     auto* loaded = dynamic_cast<LoadedAction*>(record);
-    const QString action = loaded ? loaded->loadedAction() : st.KvarAkce;
-    const bool readOnly = action == QLatin1String("zobrazit") || action == QLatin1String("vymazat");
+    const bool readOnly = isReadOnly(loaded ? loaded->loadedAction() : windowAction(st.KvarAkce));
     for (const Part& part : parts()) {
         const bool on = st.*part.flag && !readOnly;
         for (const QString& name : part.controls)
             allow(record->control(name), on);
-        // In every action, as the popup items do.
-        if (part.flag == &AppState::PravoModHodnoceni)
-            allow(record->control(QStringLiteral("cmdVypocitat")), st.*part.flag);
+        if (part.flag == &AppState::PravoModHodnoceni) allow(record->control(kCalculate), st.*part.flag);
     }
     if (loaded) loaded->rightsApplied();
+}
+
+QStringList recordWindowControlNames() {
+    QStringList names;
+    for (const Part& part : parts())
+        for (const QString& name : part.controls)
+            names << name;
+    names << kCalculate;
+    return names;
+}
+
+QStringList taskPopupItemNames() {
+    QStringList names;
+    for (const char* item : kTaskPopupItems)
+        names << QLatin1String(item);
+    return names;
 }
 
 }  // namespace zrv

@@ -3,7 +3,9 @@
 // onto the editing items of the partial-task popup mnuUkolGrd.
 #pragma once
 
-#include <QString>
+#include "common/WindowAction.h"
+
+#include <QStringList>
 
 namespace zrv {
 
@@ -15,7 +17,7 @@ struct Context;
 class LoadedAction {
 public:
     virtual ~LoadedAction() = default;
-    virtual QString loadedAction() const = 0;
+    virtual std::optional<WindowAction> loadedAction() const = 0;
     // After the flags were applied: controls whose state follows a right
     // together with the window's own state.
     virtual void rightsApplied() {}
@@ -28,5 +30,11 @@ inline const QString kRecordWindowName = QStringLiteral("frmKvarely");
 // only locking and disabling happen, but for cmdVypocitat and the popup items,
 // which follow their flags always. Does nothing to a window not loaded.
 void UplatniPravaKvarel(Context& ctx);
+
+// The names UplatniPravaKvarel looks up: controls of the record window, and
+// items of the main window's partial-task popup. A name a window lacks would
+// be skipped without a word.
+QStringList recordWindowControlNames();
+QStringList taskPopupItemNames();
 
 }  // namespace zrv

@@ -270,14 +270,21 @@ void frmNastaveni::cmdVymaz_Click() {
 
 void frmNastaveni::cmdStorno_Click() { close(); }
 
-void prepareSettingsWindow(Context& ctx, const QString& mode) {
+namespace {
+
+// The menu items set the mode, then show the window by name: a window open
+// in the other mode is closed first, so that it loads again in the new one.
+void closeWindowOfOtherMode(Context& ctx) {
     if (auto* w = ctx.forms.find<frmNastaveni>(frmNastaveni::kName))
-        if (w->ownMode() != (mode == kVlastni)) ctx.forms.unload(w);
-    ctx.st.RezimNastaveni = mode;
+        if (w->ownMode() != (ctx.st.RezimNastaveni == kVlastni)) ctx.forms.unload(w);
 }
 
+}  // namespace
+
 void registerSettingsForms(Context& ctx) {
-    ctx.forms.registerForm(frmNastaveni::kName, [&ctx] { return std::make_unique<frmNastaveni>(ctx); });
+    ctx.forms.registerForm(
+        frmNastaveni::kName, [&ctx] { return std::make_unique<frmNastaveni>(ctx); },
+        [&ctx] { closeWindowOfOtherMode(ctx); });
     ctx.forms.registerForm(frmNastaveniNazev::kName, [&ctx] { return std::make_unique<frmNastaveniNazev>(ctx); });
     ctx.forms.registerForm(frmNastaveniVyber::kName, [&ctx] { return std::make_unique<frmNastaveniVyber>(ctx); });
 }

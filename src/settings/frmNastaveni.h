@@ -66,10 +66,6 @@ private:
     bool own_ = true;
 };
 
-// What the menu items do before they show the window: the mode, and a window
-// open in the other mode is closed so that it loads again in the new one.
-void prepareSettingsWindow(Context& ctx, const QString& mode);
-
 void registerSettingsForms(Context& ctx);
 
 }  // namespace zrv

@@ -4,7 +4,6 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "schema/VytvoreniDatabaze.h"
-#include "settings/frmNastaveni.h"
 #include "shell/Help.h"
 #include "shell/MDIKvarely.h"
 
@@ -37,10 +36,9 @@ const WindowCommand kWindowCommands[] = {
     {&MDIKvarely::mnuPredpisy, "frmPredpisyGrid", true, nullptr},
     {&MDIKvarely::mnuZdroje, "frmZdrojeGrid", true, nullptr},
     {&MDIKvarely::mnuDopady, "frmDopadyGrid", true, nullptr},
-    {&MDIKvarely::mnuVlastNast, "frmNastaveni", true,
-     [](Context& ctx) { prepareSettingsWindow(ctx, QStringLiteral("vlastni")); }},
+    {&MDIKvarely::mnuVlastNast, "frmNastaveni", true, [](Context& ctx) { ctx.st.RezimNastaveni = QStringLiteral("vlastni"); }},
     {&MDIKvarely::mnuDopoNast, "frmNastaveni", true,
-     [](Context& ctx) { prepareSettingsWindow(ctx, QStringLiteral("doporucene")); }},
+     [](Context& ctx) { ctx.st.RezimNastaveni = QStringLiteral("doporucene"); }},
     {&MDIKvarely::mnuDokumenty, "frmNastDoc", true, nullptr},
     {&MDIKvarely::mnuHranice, "frmHranice", true, nullptr},
     {&MDIKvarely::mnuSkupiny, "frmAdmiSkupina", true, nullptr},

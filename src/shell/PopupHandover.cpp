@@ -1,6 +1,7 @@
 #include "shell/PopupHandover.h"
 
 #include "common/Context.h"
+#include "common/WindowAction.h"
 #include "shell/MDIKvarely.h"
 #include "shell/MenuCommands.h"
 
@@ -16,9 +17,11 @@ const PopupTarget kTargets[] = {
     {"mnuKvarGrd", &AppState::KvarAkce, "frmKvarely"},
 };
 
-// Item name suffix and the literal it stores.
-const std::pair<const char*, const char*> kActions[] = {
-    {"Novy", "novy"}, {"Upravit", "upravit"}, {"Vymazat", "vymazat"}, {"Zobrazit", "zobrazit"}};
+// Item name suffix and the action it stores.
+const std::pair<const char*, WindowAction> kActions[] = {{"Novy", WindowAction::Novy},
+                                                         {"Upravit", WindowAction::Upravit},
+                                                         {"Vymazat", WindowAction::Vymazat},
+                                                         {"Zobrazit", WindowAction::Zobrazit}};
 
 }  // namespace
 
@@ -27,8 +30,8 @@ std::span<const PopupTarget> popupTargets() { return kTargets; }
 QString actionOfItem(const QString& popupName, const QString& itemName) {
     if (!itemName.startsWith(popupName)) return QString();
     const QString suffix = itemName.mid(popupName.size());
-    for (const auto& [itemSuffix, literal] : kActions)
-        if (suffix == QLatin1String(itemSuffix)) return QString::fromLatin1(literal);
+    for (const auto& [itemSuffix, action] : kActions)
+        if (suffix == QLatin1String(itemSuffix)) return actionText(action);
     return QString();
 }
 

@@ -1,8 +1,8 @@
 // The popups of the list grids and the hand-over of an action: each item
-// stores its literal ("novy", "upravit", "vymazat", "zobrazit") into the
-// action variable of its edit window and shows that window, which reads the
-// action when it loads. An open edit window is brought forward, not loaded
-// again: it keeps the action it was loaded with.
+// stores its action's text (common/WindowAction.h) into the action variable
+// of its edit window and shows that window, which reads the action when it
+// loads. An open edit window is brought forward, not loaded again: it keeps
+// the action it was loaded with.
 #pragma once
 
 #include "common/AppState.h"

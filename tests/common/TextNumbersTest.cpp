@@ -1,7 +1,9 @@
-// Trimming, the number a settings text begins with, and date texts.
+// Trimming, the number a settings text begins with, date texts, and the
+// texts of the edit windows' actions.
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/WindowAction.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,19 @@ TEST(TextTest, TrimRemovesBlanksOnly) {
     EXPECT_TRUE(isBlank(QStringLiteral("   ")));
     EXPECT_TRUE(isBlank(QString()));
     EXPECT_FALSE(isBlank(QStringLiteral(" \t ")));
+}
+
+TEST(WindowActionTest, OnlyTheFourTextsExactlyNameAnAction) {
+    for (WindowAction a : {WindowAction::Novy, WindowAction::Upravit, WindowAction::Vymazat, WindowAction::Zobrazit})
+        EXPECT_EQ(windowAction(actionText(a)), a);
+    EXPECT_EQ(actionText(WindowAction::Novy), "novy");
+    EXPECT_EQ(actionText(WindowAction::Zobrazit), "zobrazit");
+    for (const char* other : {"", "Novy", "novy ", "upravit\t", "smazat"})
+        EXPECT_FALSE(windowAction(QString::fromLatin1(other))) << other;
+    EXPECT_TRUE(isReadOnly(WindowAction::Vymazat));
+    EXPECT_TRUE(isReadOnly(WindowAction::Zobrazit));
+    EXPECT_FALSE(isReadOnly(WindowAction::Upravit));
+    EXPECT_FALSE(isReadOnly(std::nullopt));
 }
 
 TEST(NumbersTest, ThresholdTextReadsAsInteger16) {

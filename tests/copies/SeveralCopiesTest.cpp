@@ -112,7 +112,7 @@ ZRV_CHILD_ROLE(addItems) {
         if (wait > 0) QThread::msleep(wait);
         dialogs.last.clear();
         const SaveOutcome o = saveCodeListItem(
-            ctx, centres(), {QStringLiteral("novy"), QString(), -1, QStringLiteral("položka %1").arg(i)});
+            ctx, centres(), {WindowAction::Novy, QString(), -1, QStringLiteral("položka %1").arg(i)});
         say(QStringLiteral("%1\t%2\t%3").arg(i).arg(int(o)).arg(dialogs.last));
     }
     return 0;
@@ -181,7 +181,7 @@ TEST(SeveralCopies, LoginsReadsAndSavesSucceedWhileAnotherCopyWrites) {
             copy.ctx.st.db->scalar("SELECT count(*) FROM strediska WHERE nuzivatel = 'pisar'").toLongLong();
         EXPECT_GE(now, seen);
         seen = now;
-        EXPECT_EQ(saveCodeListItem(copy.ctx, centres(), {"novy", QString(), -1, QStringLiteral("p%1").arg(i)}),
+        EXPECT_EQ(saveCodeListItem(copy.ctx, centres(), {WindowAction::Novy, QString(), -1, QStringLiteral("p%1").arg(i)}),
                   SaveOutcome::Saved);
     }
     // The writer is still at work after the copy's last read: its next row

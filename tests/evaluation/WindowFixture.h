@@ -6,7 +6,7 @@
 #include "EvaluationFixture.h"
 
 #include "common/Context.h"
-#include "evaluation/VypocetForms.h"
+#include "evaluation/HodnoceniVForms.h"
 #include "evaluation/frmHodnoceniV.h"
 #include "evaluation/frmHranice.h"
 #include "shell/MDIKvarely.h"
@@ -23,7 +23,7 @@ public:
         ctx.st.NastCis = QStringLiteral("moje");
         ctx.st.NastHod = QStringLiteral("doporučené");
         registerShellForms(ctx);
-        registerVypocetForms(ctx);
+        registerHodnoceniVForms(ctx);
         ctx.forms.show(MDIKvarely::kName);
     }
     Database& database() { return *ctx.st.db; }

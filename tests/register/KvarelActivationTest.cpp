@@ -1,6 +1,7 @@
 // Activation of the record window: lists rebuilt, shown texts kept, typed
 // text refused in the guarded boxes, the task grid and the tabs.
 #include "KvarelFixture.h"
+#include "security/UplatniPravaKvarel.h"
 
 namespace zrv::test {
 namespace {
@@ -92,6 +93,17 @@ TEST_F(ActivationTest, RightsApplyToTheWindowAfterActivation) {
     EXPECT_TRUE(w->cmbHodnoceni[2]->locked());
     EXPECT_FALSE(w->cmdVypocitat.enabled());
     EXPECT_FALSE(w->txtKvarel.locked());
+}
+
+// The rights find the controls by name; a misspelt one would be skipped
+// silently.
+TEST_F(ActivationTest, EveryControlTheRightsLookUpIsOnTheWindow) {
+    frmKvarely* w = open(QStringLiteral("novy"));
+    ASSERT_TRUE(w);
+    const QStringList names = recordWindowControlNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names)
+        EXPECT_TRUE(w->control(name)) << name.toStdString();
 }
 
 }  // namespace

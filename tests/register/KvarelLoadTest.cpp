@@ -137,7 +137,8 @@ TEST_F(LoadTest, ReadOnlyActionsLockTheFields) {
         EXPECT_EQ(w->caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(w->cmdUlozit.caption(), QString::fromUtf8(c.button));
         EXPECT_EQ(w->cmdUlozit.visible(), c.buttonShown);
-        EXPECT_EQ(w->loadedAction(), QString::fromLatin1(c.action));
+        ASSERT_TRUE(w->loadedAction());
+        EXPECT_EQ(actionText(*w->loadedAction()), QString::fromLatin1(c.action));
         // After the activation's rights, still read-only in those actions.
         for (Control* box : std::initializer_list<Control*>{&w->cmbStredisko, &w->txtKvarel, w->cmbHodnoceni[1],
                                                             &w->txtCil, &w->txtPoznamky, &w->cmbZdroje})
@@ -222,7 +223,7 @@ TEST_F(LoadTest, ASecondShowKeepsTheKvarelAndActionItWasLoadedWith) {
     EXPECT_EQ(open(QStringLiteral("vymazat"), 2), w);
     EXPECT_EQ(w->txtKvarel.text(), QStringLiteral("první"));
     EXPECT_EQ(w->caption(), QStringLiteral("Kvarely (Upravit záznam)"));
-    EXPECT_EQ(w->loadedAction(), QStringLiteral("upravit"));
+    EXPECT_EQ(w->loadedAction(), WindowAction::Upravit);
     EXPECT_EQ(ctx.st.KvarId, 1);
 }
 

@@ -15,8 +15,10 @@ protected:
         grid.setFixedRows(1);
         grid.setSize(1, 30);
     }
+    // Sorted as the overview's state says.
     void fill(const QString& list, const KvarelFilter& filter = {}) {
-        ASSERT_TRUE(NaplnPrehled(bench.ctx.st, grid, list, filter));
+        const AppState& st = bench.ctx.st;
+        ASSERT_TRUE(NaplnPrehled(bench.ctx.st, grid, {list, filter, st.PrehledTrideni, st.PrehledVzestupne}));
     }
     QStringList ids() { return OverviewBench::column(grid, 0); }
 
@@ -96,7 +98,7 @@ TEST_F(Fill, TheNoLayoutValuesMakeNoQueryEvenOfAnUnreadableTable) {
     EXPECT_NO_THROW(fill(QStringLiteral("#960#").repeated(29)));
     // Any other list reads the table, and the failure reaches the caller
     // with the row handling on again.
-    EXPECT_THROW(NaplnPrehled(bench.ctx.st, grid, kDefaultColumnList, {}), DbError);
+    EXPECT_THROW(NaplnPrehled(bench.ctx.st, grid, {kDefaultColumnList}), DbError);
     EXPECT_TRUE(bench.ctx.st.PrehledRadekAktivni);
 }
 
@@ -268,7 +270,7 @@ TEST_F(Fill, ASecondRebuildCannotStartInsideTheFirst) {
     // start is refused and the first one completes.
     int refused = 0;
     QObject::connect(&grid, &Grid::layoutReset, &holder, [&] {
-        if (!NaplnPrehled(bench.ctx.st, grid, QStringLiteral("Dopad#100#"), {})) ++refused;
+        if (!NaplnPrehled(bench.ctx.st, grid, {QStringLiteral("Dopad#100#")})) ++refused;
         EXPECT_FALSE(bench.ctx.st.PrehledRadekAktivni);
     });
     fill(QStringLiteral("Kvarel#100#"));

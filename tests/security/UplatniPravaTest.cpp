@@ -162,6 +162,17 @@ TEST_F(RightsTest, ItemsNoRightGovernsAreLeftAsTheyAre) {
     EXPECT_FALSE(m.mnuKvarTisk.visible());
 }
 
+// The rights find the items by name; a misspelt one would be skipped silently.
+TEST_F(RightsTest, EveryItemTheRightsLookUpIsOnTheMainWindow) {
+    QStringList used = governedMenuItemNames();
+    QStringList documented = governedItems();
+    used.sort();
+    documented.sort();
+    EXPECT_EQ(documented, used);
+    for (const QString& name : governedMenuItemNames() + taskPopupItemNames())
+        EXPECT_TRUE(main().menu(name)) << name.toStdString();
+}
+
 TEST_F(RightsTest, AMissingUserOrGroupGrantsNothing) {
     for (const char* missing : {"group", "user"}) {
         SCOPED_TRACE(missing);
@@ -251,7 +262,7 @@ public:
 class RecordWithAction : public RecordStandIn, public LoadedAction {
 public:
     explicit RecordWithAction(QString action) : action_(std::move(action)) {}
-    QString loadedAction() const override { return action_; }
+    std::optional<WindowAction> loadedAction() const override { return windowAction(action_); }
 
 private:
     QString action_;

@@ -29,11 +29,10 @@ protected:
     MDIKvarely* mainWindow() { return ctx.forms.find<MDIKvarely>(MDIKvarely::kName); }
     QString statusText() { return mainWindow()->stbMdi.panelText(2); }
 
+    // As the two menu items do: the mode, then the window shown by name.
     frmNastaveni* open(const QString& mode) {
-        prepareSettingsWindow(ctx, mode);
-        return ctx.forms.find<frmNastaveni>(frmNastaveni::kName)
-                   ? ctx.forms.find<frmNastaveni>(frmNastaveni::kName)
-                   : dynamic_cast<frmNastaveni*>(ctx.forms.show(frmNastaveni::kName));
+        ctx.st.RezimNastaveni = mode;
+        return dynamic_cast<frmNastaveni*>(ctx.forms.show(frmNastaveni::kName));
     }
     bool isOpen() { return ctx.forms.isLoaded(frmNastaveni::kName); }
 

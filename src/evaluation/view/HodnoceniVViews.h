@@ -6,6 +6,6 @@ namespace zrv {
 struct Context;
 class FormHost;
 
-void registerVypocetViews(FormHost& host, Context& ctx);
+void registerHodnoceniVViews(FormHost& host, Context& ctx);
 
 }  // namespace zrv

@@ -6,6 +6,6 @@ namespace zrv {
 
 struct Context;
 
-void registerVypocetForms(Context& ctx);
+void registerHodnoceniVForms(Context& ctx);
 
 }  // namespace zrv

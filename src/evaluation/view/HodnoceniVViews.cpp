@@ -1,4 +1,4 @@
-#include "evaluation/view/VypocetViews.h"
+#include "evaluation/view/HodnoceniVViews.h"
 
 #include "common/view/FormHost.h"
 #include "evaluation/frmHodnoceniV.h"
@@ -8,7 +8,7 @@
 
 namespace zrv {
 
-void registerVypocetViews(FormHost& host, Context&) {
+void registerHodnoceniVViews(FormHost& host, Context&) {
     host.registerView(frmHodnoceniV::kName, [](Form& f) { return new HodnoceniVView(static_cast<frmHodnoceniV&>(f)); });
     host.registerView(frmHranice::kName, [](Form& f) { return new HraniceView(static_cast<frmHranice&>(f)); });
 }

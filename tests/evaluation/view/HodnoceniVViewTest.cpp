@@ -1,8 +1,8 @@
 // Through the real windows, offscreen: an algorithm composed with the
 // editor's buttons and saved, and a threshold typed and saved with Enter.
-#include "evaluation/VypocetForms.h"
+#include "evaluation/HodnoceniVForms.h"
 #include "evaluation/frmHranice.h"
-#include "evaluation/view/VypocetViews.h"
+#include "evaluation/view/HodnoceniVViews.h"
 #include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +18,12 @@
 namespace zrv {
 namespace {
 
-class VypocetViewTest : public test::ViewBench {
+class HodnoceniVViewTest : public test::ViewBench {
 protected:
     void SetUp() override {
         startLoggedIn([this] {
-            registerVypocetForms(ctx);
-            registerVypocetViews(host, ctx);
+            registerHodnoceniVForms(ctx);
+            registerHodnoceniVViews(host, ctx);
         });
     }
     void click(const QString& form, const char* name) {
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(VypocetViewTest, AlgorithmComposedWithTheButtonsIsSaved) {
+TEST_F(HodnoceniVViewTest, AlgorithmComposedWithTheButtonsIsSaved) {
     ctx.st.db->execute(
         QStringLiteral("INSERT INTO kvarely (id, hodnoceni1, hodnoceni2, hodnoceni3) "
                        "VALUES (1, 'často', 'budoucnost', 'závažná')"));
@@ -81,7 +81,7 @@ TEST_F(VypocetViewTest, AlgorithmComposedWithTheButtonsIsSaved) {
     EXPECT_EQ(ctx.st.db->scalar(QStringLiteral("SELECT klasifikace FROM kvarely")).toDouble(), 40.0 * 50.0);
 }
 
-TEST_F(VypocetViewTest, ThresholdTypedAndSavedWithEnter) {
+TEST_F(HodnoceniVViewTest, ThresholdTypedAndSavedWithEnter) {
     mainWindow()->findChild<QAction*>(QStringLiteral("mnuHranice"))->trigger();
     auto* w = ctx.forms.find<frmHranice>(frmHranice::kName);
     ASSERT_TRUE(w);

@@ -1,4 +1,4 @@
-#include "evaluation/VypocetForms.h"
+#include "evaluation/HodnoceniVForms.h"
 
 #include "common/Context.h"
 #include "evaluation/frmHodnoceniV.h"
@@ -6,7 +6,7 @@
 
 namespace zrv {
 
-void registerVypocetForms(Context& ctx) {
+void registerHodnoceniVForms(Context& ctx) {
     ctx.forms.registerForm(frmHodnoceniV::kName, [&ctx] { return std::make_unique<frmHodnoceniV>(ctx); });
     ctx.forms.registerForm(frmHranice::kName, [&ctx] { return std::make_unique<frmHranice>(ctx); });
 }
