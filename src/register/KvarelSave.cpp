@@ -9,7 +9,7 @@
 #include "evaluation/NumberText.h"
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
-#include "register/EvaluationTypeNames.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "register/KvarelDocuments.h"
 #include "register/KvarelSaveChecks.h"
 #include "register/frmKvarely.h"

@@ -147,7 +147,7 @@ void frmKvarely::NactiUkolyKvarelu() {
     Params params{int(ctx_.st.KvarId)};
     // Until its save the number of a new kvarel is only reserved: another
     // copy may hold it too, and its tasks are not this kvarel's.
-    if (action_ == QLatin1String("novy") && !saved_) {
+    if (action_ == WindowAction::Novy && !saved_) {
         QStringList marks;
         for (qint64 rowid : ownTasks_) {
             marks << QStringLiteral("?");
@@ -169,7 +169,7 @@ void frmKvarely::NactiUkolyKvarelu() {
 void frmKvarely::cmdUlozit_Click() {
     commitEntryEdits();
     // A name that code put into the list would come back as two names.
-    if (action_ != QLatin1String("vymazat") && !documentsStorable(ctx_, lstDokumenty.items())) {
+    if (action_ != WindowAction::Vymazat && !documentsStorable(ctx_, lstDokumenty.items())) {
         selectTab(7);
         return;
     }
@@ -194,7 +194,7 @@ void frmKvarely::unload() {
     try {
         Database& db = *ctx_.st.db;
         const int id = ctx_.st.KvarId;
-        if (action_ != QLatin1String("novy") &&
+        if (action_ != WindowAction::Novy &&
             db.scalar(QStringLiteral("SELECT count(*) FROM kvarely WHERE id = ?"), {id}).toLongLong() != 0)
             return;
         Database::Transaction tx(db);

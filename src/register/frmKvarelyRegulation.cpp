@@ -20,7 +20,7 @@ void frmKvarely::writePosition() {
 }
 
 bool frmKvarely::entriesEditable() const {
-    return (action_ == QLatin1String("novy") || action_ == QLatin1String("upravit")) && ctx_.st.PravoModPozadavek;
+    return (action_ == WindowAction::Novy || action_ == WindowAction::Upravit) && ctx_.st.PravoModPozadavek;
 }
 
 void frmKvarely::updateEntryButtons() {

@@ -11,7 +11,7 @@
 #include "common/Dialogs.h"
 #include "common/SettingsStore.h"
 #include "evaluation/HodnoceniForms.h"
-#include "evaluation/VypocetForms.h"
+#include "evaluation/HodnoceniVForms.h"
 #include "evaluation/frmHodnoceni.h"
 #include "evaluation/frmHodnoceniV.h"
 #include "evaluation/frmHranice.h"
@@ -78,7 +78,7 @@ public:
         ctx.st.NastHod = QStringLiteral("doporučené");
         registerShellForms(ctx);
         registerHodnoceniForms(ctx);
-        registerVypocetForms(ctx);
+        registerHodnoceniVForms(ctx);
         registerSecurityForms(ctx);
         registerSettingsForms(ctx);
         registerCodeListForms(ctx);
@@ -213,7 +213,7 @@ std::vector<SavingCommand> savingCommands() {
          [](Program& p) { p.ctx.forms.find<frmHranice>(frmHranice::kName)->cmdUlozit.userClick(); }},
         {"own setting", all,
          [](Program& p) {
-             prepareSettingsWindow(p.ctx, QStringLiteral("vlastni"));
+             p.ctx.st.RezimNastaveni = QStringLiteral("vlastni");
              p.show<frmNastaveni>(frmNastaveni::kName)->chkHodnoceni.userClick();
              return frmNastaveni::kName;
          },

@@ -63,7 +63,7 @@ ZRV_CHILD_ROLE(renameHeldText) {
         logInAdministrator(ctx.st);
         const qint64 row = db->scalar("SELECT rowid FROM strediska WHERE stredisko = ?", {from}).toLongLong();
         dialogs.expectMessage(QString(), Answer::Yes, true);  // the rename question
-        const SaveOutcome o = saveCodeListItem(ctx, codeLists()[0], {"upravit", from, row, to});
+        const SaveOutcome o = saveCodeListItem(ctx, codeLists()[0], {WindowAction::Upravit, from, row, to});
         return o == SaveOutcome::Saved ? 0 : 3;
     }
     AppState st;
