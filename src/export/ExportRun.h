@@ -3,6 +3,7 @@
 // written whole at the end, and the offer to view it.
 #pragma once
 
+#include "common/DesktopOpener.h"
 #include "export/ExportOptions.h"
 
 #include <QString>
@@ -36,9 +37,8 @@ public:
 
     ExportRun(Context& ctx, ExportSource& source, const ExportOptions& options, ExportProgress& progress);
 
-    // Opens the written file with the desktop's program for its type; false
-    // when none opens it.
-    std::function<bool(const QString& path)> openFile;
+    // Hands the written file to the desktop's program for its type.
+    std::function<void(const QString& path, OpenOutcome done)> openFile;
 
     Outcome run();
     // The workbook after build(); for tests and the benchmark.
