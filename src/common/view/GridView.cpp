@@ -92,13 +92,17 @@ void GridView::showWholeDates(int column) {
 }
 
 int GridView::wholeDateWidth() const {
-    int digit = 0;
-    for (char d = '0'; d <= '9'; ++d)
-        digit = qMax(digit, fontMetrics().horizontalAdvance(QLatin1Char(d)));
-    const int text = 8 * digit + 2 * fontMetrics().horizontalAdvance(QLatin1Char('.'));
+    // The widest digit in every place; a pixel more for the rounding of the
+    // glyphs' fractional widths.
+    int text = 0;
+    for (char d = '0'; d <= '9'; ++d) {
+        const QString digits(8, QLatin1Char(d));
+        text = qMax(text, fontMetrics().horizontalAdvance(digits.left(2) + u'.' + digits.mid(2, 2) + u'.' +
+                                                          digits.mid(4)));
+    }
     // The item's own margins on both sides, and the grid line.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return text + 2 * margin + (showGrid() ? 1 : 0);
+    return text + 1 + 2 * margin + (showGrid() ? 1 : 0);
 }
 
 void GridView::applyWidths() {
@@ -130,6 +134,8 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 bool GridView::event(QEvent* e) {
+    // The font the window gives its children may come after the binding.
+    if (e->type() == QEvent::FontChange && !dateColumns_.isEmpty()) applyWidths();
     if (e->type() != QEvent::Show) return QTableView::event(e);
     showing_ = true;
     const bool done = QTableView::event(e);

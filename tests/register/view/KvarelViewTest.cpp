@@ -29,7 +29,6 @@
 #include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -42,7 +41,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyleOptionViewItem>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -347,12 +346,12 @@ TEST_F(KvarelViewTest, TaskGridsShowWholeDatesAndLabelsStandClear) {
         ASSERT_TRUE(grid);
         ASSERT_GE(grid->model()->rowCount(), 1);
         EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("30.06.2002"));
-        // What the cell needs to show its date uncut, and the grid line.
-        QStyleOptionViewItem option;
-        option.initFrom(grid);
-        option.widget = grid;
-        const QSize cell = grid->itemDelegate()->sizeHint(option, grid->model()->index(0, 1));
-        EXPECT_GE(grid->columnWidth(1), cell.width() + (grid->showGrid() ? 1 : 0));
+        // The text room of the cell, as the item views draw it, holds the
+        // whole date in the grid's font.
+        const QModelIndex date = grid->model()->index(0, 1);
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        EXPECT_GE(grid->visualRect(date).width() - 2 * margin,
+                  grid->fontMetrics().horizontalAdvance(date.data().toString()));
     };
     mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
     choose("mnuKvarGrdUpravit");
