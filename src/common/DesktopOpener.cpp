@@ -1,18 +1,26 @@
 #include "common/DesktopOpener.h"
 
+#include "common/Dialogs.h"
+
 namespace zrv {
 
 namespace {
 
 class NoOpener : public DesktopOpener {
 public:
-    bool open(const QString&) override { return false; }
+    void open(const QString&, OpenOutcome done) override { done(false); }
 };
 
 NoOpener noOpener;
 DesktopOpener* current = &noOpener;
 
 }  // namespace
+
+OpenOutcome informUnlessOpened(Dialogs& dialogs, const QString& text, const QString& title) {
+    return [&dialogs, text, title](bool opened) {
+        if (!opened) dialogs.inform(text, title);
+    };
+}
 
 DesktopOpener& desktopOpener() { return *current; }
 void setDesktopOpener(DesktopOpener* opener) { current = opener ? opener : &noOpener; }

@@ -64,7 +64,11 @@ void frmHodnoceni::activate() {
     refresh();
 }
 
-void frmHodnoceni::unload() { model_.close(); }
+void frmHodnoceni::unload() {
+    // The boxes lose the focus once more as the window goes: no check then.
+    closed_ = true;
+    model_.close();
+}
 
 void frmHodnoceni::refresh() {
     QStringList tabs = model_.tabs();
@@ -131,7 +135,7 @@ void frmHodnoceni::txtPopis_Change(int cr) {
 void frmHodnoceni::txtPopis_LostFocus(int) {
     // Moving the focus back and the message box itself make boxes lose the
     // focus again: those losses are part of this check, not new ones.
-    if (checking_) return;
+    if (checking_ || closed_) return;
     const int s = model_.selected();
     if (!model_.abbreviationRepeated(s)) return;
     checking_ = true;

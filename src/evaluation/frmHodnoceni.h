@@ -57,6 +57,7 @@ private:
     HodnoceniModel model_;
     std::array<std::unique_ptr<TextBox>, 98> boxes_;  // by row code
     bool checking_ = false;                           // the lost-focus check is showing its message
+    bool closed_ = false;                             // unloaded; its boxes still lose the focus
 
 public:
     TabStrip tbsHodnoceni{this, QStringLiteral("tbsHodnoceni")};

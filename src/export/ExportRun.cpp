@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Database.h"
+#include "common/DesktopOpener.h"
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/TemporaryBeside.h"
@@ -215,7 +216,11 @@ ExportRun::Outcome ExportRun::run() {
                               kTitle, Icon::Information, Buttons::Ok, std::nullopt});
     if (ctx_.dialogs.message({QStringLiteral("Přejete si prohlédnout vytvořený export nyní?"), kTitle, Icon::Question,
                               Buttons::YesNo, std::nullopt}) == Answer::Yes) {
-        if (!openFile || !openFile(fileName_)) ctx_.dialogs.inform(QStringLiteral("Nelze najít program Excel.exe"));
+        const OpenOutcome done = informUnlessOpened(ctx_.dialogs, QStringLiteral("Nelze najít program Excel.exe"));
+        if (openFile)
+            openFile(fileName_, done);
+        else
+            done(false);
     }
     return Outcome::Written;
 }

@@ -5,6 +5,7 @@
 // then the offer to view it.
 #pragma once
 
+#include "common/DesktopOpener.h"
 #include "export/ExportOptions.h"
 
 #include <QString>
@@ -39,9 +40,8 @@ public:
 
     ExportRun(Context& ctx, ExportSource& source, const ExportOptions& options, ExportProgress& progress);
 
-    // Opens the written file with the desktop's program for its type; false
-    // when none opens it.
-    std::function<bool(const QString& path)> openFile;
+    // Hands the written file to the desktop's program for its type.
+    std::function<void(const QString& path, OpenOutcome done)> openFile;
     // Writes the workbook into `file` (scratch files into `scratchDir`); runs
     // on a thread of its own, touching nothing but its arguments.
     using Writer = std::function<void(const Workbook& book, const QString& file, const QString& scratchDir,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/Controls.h"
+#include "common/DesktopOpener.h"
 #include "common/Database.h"
 #include "common/Form.h"
 #include "export/ExportOptions.h"
@@ -35,7 +36,7 @@ public:
     // Installed by the view: lets pending input through during a run, and
     // opens a written file with the desktop's program for its type.
     std::function<void()> letEventsThrough;
-    std::function<bool(const QString& path)> openFile;
+    std::function<void(const QString& path, OpenOutcome done)> openFile;
     // Asked by the view after a run that a closing request stopped.
     std::function<void()> closeAfterRun;
     // In place of the workbook writer when set (a test's slow stand-in).

@@ -119,8 +119,13 @@ void zobrazitDokument(Context& ctx, ListBox& list) {
     // with letter case.
     static const QStringList kinds{QStringLiteral(".rtf"), QStringLiteral(".doc"), QStringLiteral(".xls"),
                                    QStringLiteral(".pdf")};
-    if (!kinds.contains(trim(name.right(4))) || !desktopOpener().open(file))
-        ctx.dialogs.inform(QStringLiteral("Nelze najít asociovaný program"), kAppTitle);
+    // The window does not wait for the program; the message comes when the
+    // desktop has found none.
+    const OpenOutcome done = informUnlessOpened(ctx.dialogs, QStringLiteral("Nelze najít asociovaný program"), kAppTitle);
+    if (!kinds.contains(trim(name.right(4))))
+        done(false);
+    else
+        desktopOpener().open(file, done);
 }
 
 }  // namespace zrv

@@ -195,15 +195,15 @@ TEST_F(ExportRunTest, ViewQuestionOpensTheFileOrSaysNoProgramWasFound) {
     frmExportXls* w = openWindow();
     w->chkKvarelyN.userClick();
     QStringList opened;
-    w->openFile = [&](const QString& p) {
+    w->openFile = [&](const QString& p, const OpenOutcome& done) {
         opened << p;
-        return true;
+        done(true);
     };
     exportTo(w, out(), Answer::Yes);
     EXPECT_EQ(QStringList{out()}, opened);
     EXPECT_EQ(QStringLiteral("Export do MS Excel"), dialogs.messages().back().title);
 
-    w->openFile = [](const QString&) { return false; };
+    w->openFile = [](const QString&, const OpenOutcome& done) { done(false); };
     dialogs.expectMessage(kCount, Answer::Yes, true);
     dialogs.expectFile(out(QStringLiteral("b.xlsx")));
     dialogs.expectMessage(kView, Answer::Yes);

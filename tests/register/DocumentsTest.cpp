@@ -16,9 +16,9 @@ class RecordingOpener : public DesktopOpener {
 public:
     RecordingOpener() { setDesktopOpener(this); }
     ~RecordingOpener() override { setDesktopOpener(nullptr); }
-    bool open(const QString& path) override {
+    void open(const QString& path, OpenOutcome done) override {
         opened << path;
-        return handles;
+        done(handles);
     }
     QStringList opened;
     bool handles = true;

@@ -6,11 +6,13 @@
 #include "common/view/GridView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +87,11 @@ protected:
         // becoming active (a message box, the calendar) or a popup is no loss.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        // Nor is a click on a child window's own frame (its caption, its
+        // close box): the focus goes to no control. The widget taking the
+        // focus is known when the old one hears of its loss.
+        if (e->type() == QEvent::FocusOut && qobject_cast<QMdiSubWindow*>(QApplication::focusWidget()))
+            return false;
         if (e->type() == QEvent::FocusIn) control_->userGotFocus();
         else control_->userLostFocus();
         return false;
@@ -116,6 +123,26 @@ protected:
 
 private:
     QLineEdit* edit_;
+};
+
+// A box that takes no typing would pick the entry that begins with the
+// letters typed; only the mouse and the arrow keys pick. Space still opens
+// the list.
+class NoPickByLetters : public QObject {
+public:
+    explicit NoPickByLetters(QComboBox* w) : QObject(w), combo_(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || combo_->isEditable()) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const QString text = key->text();
+        return !text.isEmpty() && text != QStringLiteral(" ") && text.at(0).isPrint() &&
+               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+
+private:
+    QComboBox* combo_;
 };
 
 }  // namespace
@@ -245,6 +272,11 @@ void bind(OptionButton& c, QRadioButton* w) {
 
 void bind(ComboBox& c, QComboBox* w) {
     bindCommon(c, w);
+    // Nothing is picked or completed behind the user's back: typed text
+    // reaches the control as typed, for its own rule to keep or refuse, and
+    // Enter adds nothing to the list.
+    w->setInsertPolicy(QComboBox::NoInsert);
+    new NoPickByLetters(w);
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
         QStringList current;
@@ -254,6 +286,8 @@ void bind(ComboBox& c, QComboBox* w) {
             w->addItems(c.items());
         }
         w->setEditable(!c.listOnly());
+        // Becoming editable gives the box a completer of its own.
+        if (w->completer()) w->setCompleter(nullptr);
         if (w->lineEdit()) {
             w->lineEdit()->setReadOnly(c.locked());
             if (c.maxLength() > 0) w->lineEdit()->setMaxLength(c.maxLength());

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -163,6 +164,21 @@ void FormHost::placeInside(QWidget* window) {
     sub->move(place);
 }
 
+void FormHost::placeOverFrame(QWidget* window) {
+    QScreen* screen = frame_ ? frame_->screen() : window->screen();
+    if (!screen) return;
+    // Over the middle of the frame, moved and cut back as far as needed to
+    // stand wholly on the frame's screen.
+    const QRect room = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    window->resize(window->size().boundedTo(room.size() - frame));
+    QRect place(QPoint(), window->frameGeometry().size());
+    place.moveCenter(frame_ && frame_->isVisible() ? frame_->frameGeometry().center() : room.center());
+    place.moveLeft(qBound(room.left(), place.left(), room.right() + 1 - place.width()));
+    place.moveTop(qBound(room.top(), place.top(), room.bottom() + 1 - place.height()));
+    window->move(place.topLeft());
+}
+
 void FormHost::onLoaded(Form* form) {
     auto it = factories_.find(form->name());
     if (it == factories_.end()) return;
@@ -223,7 +239,16 @@ void FormHost::onLoaded(Form* form) {
     case Form::Kind::TopLevel:
         view->setParent(frame_, Qt::Window);
         wire(form, view, view);
-        view->show();
+        if (form->left() < 0 || form->top() < 0) {
+            placeOverFrame(view);
+            view->show();
+            placeOverFrame(view);  // its frame is known now
+        } else {
+            view->show();
+        }
+        // In front of the frame, and the window the user works in.
+        view->raise();
+        view->activateWindow();
         break;
     }
 }

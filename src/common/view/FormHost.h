@@ -65,6 +65,7 @@ private:
     void onUnloaded(Form* form);
     void applyGeometry(Form* form);
     void placeInside(QWidget* window);
+    void placeOverFrame(QWidget* window);
     void wire(Form* form, QWidget* window, QWidget* view);
     Form* formOfWindow(QObject* window) const;
 

@@ -4,6 +4,8 @@
 #include "common/view/Binders.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMouseEvent>
 
 namespace zrv {
@@ -70,6 +72,9 @@ void GridView::setGrid(Grid& grid) {
     connect(&grid, &Grid::layoutReset, this, [this] {
         applyWidths();
         followCurrent();
+        // A rebuilt grid shows its first columns, wherever its current cell
+        // stands.
+        horizontalScrollBar()->setValue(0);
     });
     connect(&grid, &Grid::changed, this, &GridView::applyWidths);
     connect(&grid, &Grid::currentChanged, this, &GridView::followCurrent);
@@ -81,12 +86,34 @@ void GridView::setGrid(Grid& grid) {
     followCurrent();
 }
 
+void GridView::showWholeDates(int column) {
+    if (!dateColumns_.contains(column)) dateColumns_ << column;
+    applyWidths();
+}
+
+int GridView::wholeDateWidth() const {
+    // The widest digit in every place; a pixel more for the rounding of the
+    // glyphs' fractional widths.
+    int text = 0;
+    for (char d = '0'; d <= '9'; ++d) {
+        const QString digits(8, QLatin1Char(d));
+        text = qMax(text, fontMetrics().horizontalAdvance(digits.left(2) + u'.' + digits.mid(2, 2) + u'.' +
+                                                          digits.mid(4)));
+    }
+    // The item's own margins on both sides, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return text + 1 + 2 * margin + (showGrid() ? 1 : 0);
+}
+
 void GridView::applyWidths() {
     if (!grid_) return;
     for (int c = 0; c < grid_->cols(); ++c) {
         const int w = grid_->colWidth(c);
         setColumnHidden(c, w == 0);
-        if (w > 0) setColumnWidth(c, twipsToPixels(w, this));
+        if (w <= 0) continue;
+        int px = twipsToPixels(w, this);
+        if (dateColumns_.contains(c)) px = qMax(px, wholeDateWidth());
+        setColumnWidth(c, px);
     }
 }
 
@@ -98,6 +125,22 @@ void GridView::followCurrent() {
     syncing_ = true;
     setCurrentIndex(i);
     syncing_ = false;
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int left = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (syncing_ || showing_) horizontalScrollBar()->setValue(left);
+}
+
+bool GridView::event(QEvent* e) {
+    // The font the window gives its children may come after the binding.
+    if (e->type() == QEvent::FontChange && !dateColumns_.isEmpty()) applyWidths();
+    if (e->type() != QEvent::Show) return QTableView::event(e);
+    showing_ = true;
+    const bool done = QTableView::event(e);
+    showing_ = false;
+    return done;
 }
 
 void GridView::mousePressEvent(QMouseEvent* e) {

@@ -32,8 +32,16 @@ public:
     // The header row as the register's grids draw it: bold, every caption
     // at the left and top, of the given height in twips.
     void setBoldHeader(int heightTwips);
+    // The column is never narrower than a whole dd.mm.yyyy date in the
+    // grid's font, whatever width in twips the grid gives it.
+    void showWholeDates(int column);
+
+    // A move of the current cell by the program, and the first showing,
+    // bring its row into view but leave the columns in view as they are.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -41,9 +49,12 @@ protected:
 private:
     void applyWidths();
     void followCurrent();
+    int wholeDateWidth() const;
     Grid* grid_ = nullptr;
+    QList<int> dateColumns_;
     GridModel* model_ = nullptr;
     bool syncing_ = false;
+    bool showing_ = false;
 };
 
 }  // namespace zrv

@@ -1,13 +1,20 @@
-// The desktop's own handler for a file's type, through Qt.
+// The desktop's own handler for a file's type. Where the desktop's opener is
+// a program (xdg-open), its exit code tells whether a handler took the file;
+// elsewhere Qt's answer does.
 #pragma once
 
 #include "common/DesktopOpener.h"
 
+#include <QObject>
+
 namespace zrv {
 
-class QtDesktopOpener : public DesktopOpener {
+class QtDesktopOpener : public QObject, public DesktopOpener {
+    Q_OBJECT
 public:
-    bool open(const QString& absolutePath) override;
+    QtDesktopOpener() = default;
+    ~QtDesktopOpener() override;
+    void open(const QString& absolutePath, OpenOutcome done) override;
 };
 
 }  // namespace zrv

@@ -54,7 +54,6 @@ HodnoceniVView::HodnoceniVView(frmHodnoceniV& form) {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setFamilies({QStringLiteral("Courier New"), fixed.family()});
     combo->setFont(fixed);
-    combo->setInsertPolicy(QComboBox::NoInsert);
     auto* typesLayout = new QVBoxLayout(typesFrame);
     typesLayout->addWidget(combo);
     typesLayout->addWidget(button(form.cmdVlozit, typesFrame), 0, Qt::AlignLeft);

@@ -103,6 +103,10 @@ HodnoceniView::HodnoceniView(frmHodnoceni& form) : form_(form) {
         b->setMinimumHeight(twipsToPixels(495, b));
         side->addWidget(b);
     }
+    // "Storno" leaves without a question: a click on it takes the focus from
+    // no box, so the check of a repeated abbreviation does not stand in the
+    // way. Tab still reaches it.
+    cancel->setFocusPolicy(Qt::TabFocus);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(0);

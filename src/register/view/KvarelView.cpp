@@ -48,8 +48,6 @@ QLabel* boundLabel(QWidget* parent, Label& c, int left, int top, int width) {
 
 QComboBox* combo(QWidget* parent, ComboBox& c, int left, int top, int width) {
     auto* w = new QComboBox(parent);
-    w->setEditable(true);
-    w->setInsertPolicy(QComboBox::NoInsert);
     bind(c, w);
     placeTwips(w, left, top, width, 315);
     return w;
@@ -190,6 +188,7 @@ KvarelView::KvarelView(frmKvarely& form) {
     auto* grid = new GridView(f);
     bind(form.grdUkoly, grid);
     grid->setBoldHeader(300);
+    grid->showWholeDates(1);
     placeTwips(grid, 240, 360, 7575 - 750, 4095 - 800);
 
     // 6 "Poznámky".

@@ -56,11 +56,7 @@ KvarelyGridView::KvarelyGridView(frmKvarelyGrid& form) : form_(form), grid_(new 
     bind(form.lblTrideni, lblTrideni);
     lblTrideni->setFont(boldOf(lblTrideni));
     auto* cmbTrideni = new QComboBox(frame_);
-    cmbTrideni->setEditable(true);
-    cmbTrideni->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbTrideni, cmbTrideni);
-    // Typed text is refused: a completer would put the first entry back.
-    cmbTrideni->setCompleter(nullptr);
     auto* vzestupne = new QRadioButton(frame_);
     bind(form.optVzestupne, vzestupne);
     vzestupne->setFont(boldOf(vzestupne));
@@ -71,11 +67,7 @@ KvarelyGridView::KvarelyGridView(frmKvarelyGrid& form) : form_(form), grid_(new 
     bind(form.lblFiltr, lblFiltr);
     lblFiltr->setFont(boldOf(lblFiltr));
     auto* cmbFiltr = new QComboBox(frame_);
-    cmbFiltr->setEditable(true);
-    cmbFiltr->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbFiltr, cmbFiltr);
-    // Typed text is refused: a completer would put the first entry back.
-    cmbFiltr->setCompleter(nullptr);
     auto* obnovit = new QPushButton(frame_);
     bind(form.cmdObnovit, obnovit);
     obnovit->setFont(boldOf(obnovit));

@@ -23,11 +23,7 @@ KvarelyNastUlozView::KvarelyNastUlozView(frmKvarelyNastUloz& form) {
     bold.setBold(true);
     label->setFont(bold);
     auto* name = new QComboBox(frame);
-    name->setEditable(true);
-    name->setInsertPolicy(QComboBox::NoInsert);
     bind(form.cmbNastaveni, name);
-    // Completion would show a name the window has not been told of.
-    name->setCompleter(nullptr);
     label->setBuddy(name);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(label);

@@ -64,12 +64,27 @@ private:
     QPlainTextEdit* text_;
 };
 
+// Our bold font needs more room than the designed places give the labels:
+// the boxes move right, keeping their right edge, until no label touches
+// its box.
+void standClear(const QList<QLabel*>& labels, const QList<QWidget*>& boxes) {
+    int left = 0;
+    for (QLabel* l : labels) {
+        const int text = l->sizeHint().width();
+        if (text > l->width()) l->resize(text, l->height());
+        left = qMax(left, l->x() + text + twipsToPixels(90, l));
+    }
+    for (QWidget* b : boxes)
+        if (left > b->x()) b->setGeometry(left, b->y(), b->x() + b->width() - left, b->height());
+}
+
 class UkolyGrdView : public QWidget {
 public:
     explicit UkolyGrdView(frmUkolyGrd& form) : grid_(new GridView(this)) {
         setObjectName(form.name());
         bind(form.grdUkoly, grid_);
         grid_->setBoldHeader(300);
+        grid_->showWholeDates(1);
         struct Box {
             Label& label;
             TextBox& text;
@@ -80,13 +95,18 @@ public:
                              {form.lblDopad, form.txtDopad},
                              {form.lblSplneno, form.txtSplneno}};
         int top = 120;
+        QList<QLabel*> labels;
+        QList<QWidget*> edits;
         for (const Box& b : boxes) {
-            placeTwips(boldLabelFor(b.label, this), 4920, top, 960, 255);
+            labels << boldLabelFor(b.label, this);
+            placeTwips(labels.back(), 4920, top, 960, 255);
             auto* edit = new QLineEdit(this);
             bind(b.text, edit);
             placeTwips(edit, 5880, top, 3375, 285);
+            edits << edit;
             top += 360;
         }
+        standClear(labels, edits);
         frame_ = new QGroupBox(this);
         bindCommon(form.fraTrideni, frame_);
         auto* trideni = boldLabelFor(form.lblTrideni, frame_);
@@ -95,6 +115,7 @@ public:
         bind(form.cmbTrideni, combo);
         placeTwips(combo, 1560, 330, 1935, 315);
         trideni->setBuddy(combo);
+        standClear({trideni}, {combo});
         auto* up = new QRadioButton(frame_);
         bind(form.optVzestupne, up);
         placeTwips(up, 3840, 240, 1695, 255);

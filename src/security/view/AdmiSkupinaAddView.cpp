@@ -71,8 +71,6 @@ UzivateleAddView::UzivateleAddView(frmUzivateleAdd& form) {
     bind(form.txtPassword, password);
     auto* group = new QComboBox(boxes);
     bind(form.cboSkupina, group);
-    // Typing is refused: nothing to complete.
-    group->setCompleter(nullptr);
     auto* rows = new QFormLayout(boxes);
     rows->addRow(labelFor(form.Label1, boxes, login), login);
     rows->addRow(labelFor(form.Label2, boxes, password), password);

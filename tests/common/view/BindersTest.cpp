@@ -8,16 +8,19 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace zrv;
 
@@ -197,6 +200,88 @@ TEST(BindersTest, LostFocusIsReportedOnlyForAMoveWithinTheWindow) {
         QApplication::sendEvent(&edit, &out);
     }
     EXPECT_EQ(lost, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Typed letters that begin an entry, and a text that matches none, reach
+// each kind of box as typed: its own rule keeps them, empties them or puts
+// its fixed choice back; nothing completes or picks an entry meanwhile. The
+// arrow keys still pick.
+TEST(BindersTest, TypingNeverPicksOrCompletesAnEntry) {
+    struct Case {
+        const char* kind;
+        bool listOnly;
+        std::function<void(ComboBox&)> rule;  // the box's own reaction to typing
+        QString afterLetter;
+        QString afterText;
+    };
+    const Case cases[] = {
+        {"refuses typing", false, [](ComboBox& b) { b.setText(QString()); }, "", ""},
+        {"falls back to its first choice", false, [](ComboBox& b) { b.setText(QStringLiteral("termín")); }, "termín",
+         "termín"},
+        {"keeps typed text", false, nullptr, "S", "Sxyz"},
+        {"takes no typing", true, nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Form form(QStringLiteral("frmTest"));
+        ComboBox box(&form, QStringLiteral("cmbTest"));
+        box.setListOnly(c.listOnly);
+        box.setItems({QStringLiteral("termín"), QStringLiteral("Sklad"), QStringLiteral("Středisko")});
+        if (c.rule) box.onChange = [&box, rule = c.rule] { rule(box); };
+        int picks = 0;
+        box.onClick = [&] { ++picks; };
+        QComboBox combo;
+        bind(box, &combo);
+        combo.show();
+        combo.activateWindow();
+        combo.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+        typeText(&combo, QStringLiteral("S"));
+        EXPECT_EQ(box.text(), c.afterLetter);
+        EXPECT_EQ(combo.currentText(), c.afterLetter);
+        typeText(&combo, QStringLiteral("xyz"));
+        QTest::keyClick(&combo, Qt::Key_Return);
+        EXPECT_EQ(box.text(), c.afterText);
+        EXPECT_EQ(combo.currentText(), c.afterText);
+        EXPECT_EQ(combo.count(), 3);
+        EXPECT_EQ(picks, 0);
+        box.setListIndex(0);
+        QTest::keyClick(&combo, Qt::Key_Down);
+        EXPECT_EQ(box.text(), "Sklad");
+        EXPECT_EQ(picks, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A rebuilt grid whose current cell stands in a far column shows its first
+// columns again; the current cell stays where it was put.
+TEST(BindersTest, RebuiltGridShowsItsFirstColumns) {
+    Form form(QStringLiteral("frmTest"));
+    Grid grid(&form, QStringLiteral("grdTest"));
+    const QVector<QStringList> cells{{"", "Středisko", "Činnost", "Kvarel", "Poznámky"},
+                                     {"", "Dílna", "Údržba", "Únik oleje", "čtvrtletně"}};
+    grid.setCells(cells, 5);
+    for (int c = 1; c < 5; ++c) grid.setColWidth(c, 3000);
+    GridView view;
+    bind(grid, &view);
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentIndex(view.model()->index(0, 4));  // as the user moves
+    ASSERT_EQ(grid.col(), 4);
+    ASSERT_GT(view.horizontalScrollBar()->value(), 0);  // the far column is in view
+    grid.setCells(cells, 5);
+    grid.setCurrent(1, 3);
+    QApplication::processEvents();
+    EXPECT_EQ(view.currentIndex().column(), 3);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <functional>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabBar>
@@ -130,6 +135,68 @@ TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
     }
     EXPECT_EQ(headers, QStringList({QStringLiteral("Kvarel"), QStringLiteral("Rozsah"), QStringLiteral("Významnost")}));
     EXPECT_EQ(first.mid(1), QStringList({QStringLiteral("velký"), QStringLiteral("280")}));
+}
+
+// The point of a child window's close box, as its style draws it.
+QPoint closeBoxOf(QMdiSubWindow* sub) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub);
+    bar.rect = QRect(border, border, sub->width() - 2 * border, height);
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub).center();
+}
+
+// After "Toto označení již existuje !!!" the user leaves by "Storno" or the
+// close box: the window closes without saving and without the message again.
+TEST_F(HodnoceniViewTest, StornoAndTheCloseBoxLeaveAfterARepeatedAbbreviation) {
+    const std::function<void(QMdiSubWindow*)> ways[] = {
+        [this](QMdiSubWindow*) { QTest::mouseClick(widget<QPushButton>("cmdStorno"), Qt::LeftButton); },
+        [](QMdiSubWindow* sub) {
+            // The frame knows its button under the mouse from the move.
+            QTest::mouseMove(sub, closeBoxOf(sub));
+            QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, closeBoxOf(sub));
+        },
+    };
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "Storno" : "close box");
+        QStringList messages;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
+        auto* sub = qobject_cast<QMdiSubWindow*>(host.windowOf(ctx.forms.find(frmHodnoceni::kName)));
+        ASSERT_TRUE(sub);
+        widget<QTabBar>("tbsHodnoceni")->setCurrentIndex(1);
+        typeInto("txtPopis17", QString());
+        auto* abbreviation = widget<QLineEdit>("txtPopis17");
+        abbreviation->selectAll();
+        test::typeText(abbreviation, QStringLiteral("VYS"));
+        QTest::mouseClick(widget<QLineEdit>("txtPopis11"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 60000));
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Toto označení již existuje !!!")});
+        // The offscreen platform leaves no window active after a message.
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        EXPECT_EQ(QApplication::focusWidget(), abbreviation);
+
+        ways[way](sub);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmHodnoceni::kName); }, 60000));
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(ctx.st.db->scalar(QStringLiteral("SELECT popis FROM hodnoceni WHERE cr = 17")).toString(),
+                  QStringLiteral("PUS"));
+        EXPECT_EQ(ctx.st.PocetOdebranych, 0);
+    }
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include "common/Text.h"
 #include "common/view/FormHost.h"
 #include "common/view/GridView.h"
+#include "common/view/QtDesktopOpener.h"
 #include "common/view/QtDialogs.h"
 #include "register/KvarelForms.h"
 #include "register/OverviewForms.h"
 #include "register/TaskForms.h"
 #include "register/frmKvarely.h"
+#include "register/frmKvarelyGrid.h"
 #include "register/frmUkoly.h"
+#include "register/frmUkolyGrd.h"
 #include "register/view/KvarelViews.h"
 #include "register/view/OverviewViews.h"
 #include "register/view/TaskViews.h"
@@ -21,20 +24,25 @@
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
+#include "support/StandInOpener.h"
 #include "support/TempDir.h"
+#include "support/ViewBench.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -312,6 +320,128 @@ TEST_F(KvarelViewTest, ShownKvarelOffersNoEntryChangeAndNoCalendar) {
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(ctx.forms.isLoaded(QStringLiteral("frmKalendar")));
     EXPECT_EQ(widgetOf<QLineEdit>(frmKvarely::kName, "medTermin")->text(), QStringLiteral("15.07.2002"));
+}
+
+// The pick-only boxes of the register's windows hold only what the user
+// picked: typed letters that begin an entry, and a text matching none, leave
+// them empty (the task overview's sort box on "termín"); Dopad keeps what was
+// typed, not completed.
+TEST_F(KvarelViewTest, TypingIntoAPickOnlyBoxPicksNothing) {
+    Database& db = *ctx.st.db;
+    db.execute(QStringLiteral("INSERT INTO slozky (slozka) VALUES ('Ovzduší')"));
+    db.execute(QStringLiteral("INSERT INTO dopady (dopad) VALUES ('Znečištění vody')"));
+    struct Case {
+        QString form;
+        const char* box;
+        QString letter;  // begins an entry of the box
+        QString afterLetter;
+        QString afterText;
+    };
+    auto check = [this](const Case& c) {
+        SCOPED_TRACE(c.form.toStdString() + "." + c.box);
+        auto* combo = widgetOf<QComboBox>(c.form, c.box);
+        ASSERT_TRUE(combo);
+        auto* model = qobject_cast<ComboBox*>(ctx.forms.find(c.form)->control(QLatin1String(c.box)));
+        ASSERT_TRUE(model);
+        combo->setFocus();
+        typeText(combo, c.letter);
+        EXPECT_EQ(model->text(), c.afterLetter);
+        typeText(combo, QStringLiteral("x"));
+        EXPECT_EQ(model->text(), c.afterText);
+        EXPECT_EQ(combo->currentText(), c.afterText);
+    };
+
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
+    check({frmKvarelyGrid::kName, "cmbTrideni", "S", "", ""});
+    choose("mnuKvarGrdNovy");
+    auto* record = ctx.forms.find<frmKvarely>(frmKvarely::kName);
+    ASSERT_TRUE(record);
+    widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni")->setCurrentIndex(1);
+    const Case recordBoxes[] = {
+        {frmKvarely::kName, "cmbStredisko", "S", "", ""},
+        {frmKvarely::kName, "cmbSlozka", "O", "", ""},
+        {frmKvarely::kName, "cmbHodnoceni1", "č", "", ""},
+        {frmKvarely::kName, "cmbDopad", "Z", "Z", "Zx"},
+    };
+    for (const Case& c : recordBoxes) check(c);
+    // A pick with the arrow keys still counts.
+    pickWithKeys("cmbStredisko", QStringLiteral("Sklad"));
+    EXPECT_EQ(record->cmbStredisko.text(), QStringLiteral("Sklad"));
+
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuUkoly"))->trigger();
+    ASSERT_TRUE(ctx.forms.isLoaded(frmUkolyGrd::kName));
+    check({frmUkolyGrd::kName, "cmbTrideni", "z", "termín", "termín"});
+}
+
+// The task grids show the whole deadline in the program's font; the task
+// overview's labels stand clear of their boxes.
+TEST_F(KvarelViewTest, TaskGridsShowWholeDatesAndLabelsStandClear) {
+    Database& db = *ctx.st.db;
+    db.execute(
+        QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, kvarel, vazba) "
+                       "VALUES (1, 'Dílna', 'Údržba strojů', 'Únik oleje', 0)"));
+    db.execute(QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) "
+                              "VALUES (1, '2002-06-30', 'Novák', 'Výměna těsnění')"));
+    auto wholeDates = [](GridView* grid) {
+        ASSERT_TRUE(grid);
+        ASSERT_GE(grid->model()->rowCount(), 1);
+        EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("30.06.2002"));
+        // The text room of the cell, as the item views draw it, holds the
+        // whole date in the grid's font.
+        const QModelIndex date = grid->model()->index(0, 1);
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        EXPECT_GE(grid->visualRect(date).width() - 2 * margin,
+                  grid->fontMetrics().horizontalAdvance(date.data().toString()));
+    };
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
+    choose("mnuKvarGrdUpravit");
+    widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni")->setCurrentIndex(4);
+    wholeDates(widgetOf<GridView>(frmKvarely::kName, "grdUkoly"));
+
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuUkoly"))->trigger();
+    wholeDates(widgetOf<GridView>(frmUkolyGrd::kName, "grdUkoly"));
+    for (const auto& [label, box] : {std::pair{"lblKvarel", "txtKvarel"}, std::pair{"lblStredisko", "txtStredisko"},
+                                     std::pair{"lblCinnost", "txtCinnost"}, std::pair{"lblDopad", "txtDopad"},
+                                     std::pair{"lblSplneno", "txtSplneno"}, std::pair{"lblTrideni", "cmbTrideni"}}) {
+        SCOPED_TRACE(label);
+        auto* l = widgetOf<QLabel>(frmUkolyGrd::kName, label);
+        auto* b = widgetOf<QWidget>(frmUkolyGrd::kName, box);
+        ASSERT_TRUE(l && b);
+        EXPECT_GE(l->width(), l->sizeHint().width());
+        EXPECT_LT(l->x() + l->sizeHint().width(), b->x());
+    }
+}
+
+// "Zobrazit" with a desktop that has no program for the document: the
+// desktop's opener ends with a failure, and the record window says so.
+TEST_F(KvarelViewTest, ShowingADocumentNoProgramTakesSaysSo) {
+    QtDesktopOpener desktop;
+    setDesktopOpener(&desktop);
+    test::StandInOpener standIn(3);
+    ctx.st.Dokumenty = dir.root();
+    QFile(dir.path(QStringLiteral("plan.pdf"))).open(QIODevice::WriteOnly);
+    ctx.st.db->execute(
+        QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, kvarel, dokumenty, vazba) "
+                       "VALUES (1, 'Dílna', 'Údržba strojů', 'Únik oleje', 'plan.pdf#', 0)"));
+    mainWindow()->findChild<QAction*>(QStringLiteral("mnuKvarPreh"))->trigger();
+    choose("mnuKvarGrdUpravit");
+    ASSERT_TRUE(ctx.forms.isLoaded(frmKvarely::kName));
+    widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni")->setCurrentIndex(6);
+    auto* list = widgetOf<QListWidget>(frmKvarely::kName, "lstDokumenty");
+    ASSERT_TRUE(list);
+    list->setCurrentRow(0);
+    QString text;
+    QString title;
+    test::whenModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        title = box->windowTitle();
+        box->accept();
+    });
+    QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdZobrazit"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 60000));
+    setDesktopOpener(nullptr);
+    EXPECT_EQ(text, QStringLiteral("Nelze najít asociovaný program"));
+    EXPECT_EQ(title, QStringLiteral("ZRV"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -190,6 +191,30 @@ TEST_F(ShellViewsTest, KontextShowsTheContentsPageInTheHelpWindow) {
     EXPECT_TRUE(browser->source().toLocalFile().endsWith(QLatin1String("/obsah.html")));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Cesta k dokumentům")));
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// The help window opens active over the middle of the main window, and
+// wholly on the screen when the main window stands near its edge.
+TEST_F(ShellViewsTest, HelpWindowOpensInFrontOfTheMainWindowWhollyOnScreen) {
+    QMainWindow* main = mainWindow();
+    const QRect room = main->screen()->availableGeometry();
+    const QSize size(room.width() / 2, room.height() / 2);
+    for (const QPoint& at : {room.center() - QPoint(size.width() / 2, size.height() / 2),
+                             room.bottomRight() - QPoint(size.width() / 4, size.height() / 4)}) {
+        main->setGeometry(QRect(at, size));
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        main->findChild<QAction*>(QStringLiteral("mnuKontext"))->trigger();
+        QWidget* help = host.windowOf(ctx.forms.find(QStringLiteral("frmNapoveda")));
+        ASSERT_TRUE(help);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+        EXPECT_TRUE(room.contains(help->frameGeometry()));
+        if (room.contains(main->frameGeometry())) {
+            EXPECT_LE((help->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(), 2);
+        }
+        ctx.forms.unload(QStringLiteral("frmNapoveda"));
+    }
 }
 
 }  // namespace
