@@ -5,6 +5,7 @@
 # fault left behind by one test for the next shows too. Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check-layers.sh
 bash scripts/build.sh
 # Tests keep their settings and files away from the user's own.
 export HOME="$(mktemp -d)" XDG_CONFIG_HOME="" QT_QPA_PLATFORM=offscreen
