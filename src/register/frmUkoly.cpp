@@ -6,7 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 #include "security/CurrentRights.h"
 #include "shell/frmKalendar.h"
 

@@ -1,6 +1,6 @@
 #include "TaskFixture.h"
 #include "common/DesktopOpener.h"
-#include "register/KvarelDocuments.h"
+#include "register/record/KvarelDocuments.h"
 #include "register/frmDokumentyAdd.h"
 
 #include <QDir>

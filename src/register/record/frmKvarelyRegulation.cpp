@@ -3,7 +3,7 @@
 #include "common/Context.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 
 namespace zrv {
 

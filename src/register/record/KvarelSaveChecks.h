@@ -3,7 +3,7 @@
 // value shows its message on its tab; nothing is asked.
 #pragma once
 
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 
 namespace zrv {
 

@@ -1,8 +1,8 @@
-#include "register/view/KvarelViews.h"
+#include "register/record/view/KvarelViews.h"
 
 #include "common/view/FormHost.h"
-#include "register/frmKvarely.h"
-#include "register/view/KvarelView.h"
+#include "register/record/frmKvarely.h"
+#include "register/record/view/KvarelView.h"
 
 namespace zrv {
 

@@ -1,4 +1,4 @@
-#include "register/KvarelSave.h"
+#include "register/record/KvarelSave.h"
 
 #include "common/Context.h"
 #include "common/Database.h"
@@ -10,9 +10,9 @@
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
 #include "evaluation/EvaluationTypeNames.h"
-#include "register/KvarelDocuments.h"
-#include "register/KvarelSaveChecks.h"
-#include "register/frmKvarely.h"
+#include "register/record/KvarelDocuments.h"
+#include "register/record/KvarelSaveChecks.h"
+#include "register/record/frmKvarely.h"
 #include "schema/Schema.h"
 #include "security/CurrentRights.h"
 

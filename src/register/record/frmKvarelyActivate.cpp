@@ -7,8 +7,8 @@
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
 #include "evaluation/EvaluationTypeNames.h"
-#include "register/KvarelEvaluation.h"
-#include "register/frmKvarely.h"
+#include "register/record/KvarelEvaluation.h"
+#include "register/record/frmKvarely.h"
 #include "security/UplatniPravaKvarel.h"
 
 namespace zrv {

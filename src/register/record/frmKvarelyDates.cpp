@@ -4,7 +4,7 @@
 #include "common/Context.h"
 #include "common/Dates.h"
 #include "common/Dialogs.h"
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 #include "shell/frmKalendar.h"
 
 namespace zrv {

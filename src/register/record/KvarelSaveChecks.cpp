@@ -1,4 +1,4 @@
-#include "register/KvarelSaveChecks.h"
+#include "register/record/KvarelSaveChecks.h"
 
 #include "common/Context.h"
 #include "common/Dialogs.h"

@@ -1,7 +1,7 @@
-#include "register/KvarelForms.h"
+#include "register/record/KvarelForms.h"
 
 #include "common/Context.h"
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 
 namespace zrv {
 

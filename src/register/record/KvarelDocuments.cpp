@@ -1,4 +1,4 @@
-#include "register/KvarelDocuments.h"
+#include "register/record/KvarelDocuments.h"
 
 #include "common/Context.h"
 #include "common/Controls.h"

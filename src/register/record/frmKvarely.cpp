@@ -1,4 +1,4 @@
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 
 #include "common/Context.h"
 #include "common/Database.h"
@@ -6,8 +6,8 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
-#include "register/KvarelDocuments.h"
-#include "register/KvarelSave.h"
+#include "register/record/KvarelDocuments.h"
+#include "register/record/KvarelSave.h"
 #include "schema/Schema.h"
 #include "shell/PopupHandover.h"
 

@@ -1,4 +1,4 @@
-#include "register/KvarelEvaluation.h"
+#include "register/record/KvarelEvaluation.h"
 
 #include "common/Database.h"
 #include "common/Text.h"

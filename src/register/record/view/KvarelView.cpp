@@ -1,9 +1,9 @@
-#include "register/view/KvarelView.h"
+#include "register/record/view/KvarelView.h"
 
 #include "codelists/view/CodeListFrame.h"
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 #include "shell/view/ShellBinders.h"
 
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "common/Text.h"
 #include "evaluation/EvaluationTypeNames.h"
 #include "evaluation/NumberText.h"
-#include "register/KvarelDocuments.h"
-#include "register/frmKvarely.h"
+#include "register/record/KvarelDocuments.h"
+#include "register/record/frmKvarely.h"
 
 namespace zrv {
 

@@ -6,7 +6,7 @@
 #include "common/RowFailureMessage.h"
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
-#include "register/frmKvarely.h"
+#include "register/record/frmKvarely.h"
 
 namespace zrv {
 
