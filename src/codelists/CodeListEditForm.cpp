@@ -75,8 +75,8 @@ void CodeListEditForm::load() {
         try {
             if (!loadItem()) return;
         } catch (const DbError& e) {
-            ctx_.dialogs.message({QStringLiteral("Položku nelze načíst: ") + e.message(), list_.captionStem,
-                                  Icon::Critical, Buttons::Ok, std::nullopt});
+            ctx_.dialogs.inform(QStringLiteral("Položku nelze načíst: ") + e.message(), list_.captionStem,
+                                Icon::Critical);
             close();
             return;
         }
@@ -108,8 +108,8 @@ bool CodeListEditForm::loadItem() {
                                  {trim(cell), trim(cell)});
     if (rows.isEmpty()) {
         // Deleted or renamed by another copy since the list was read.
-        ctx_.dialogs.message({QStringLiteral("Vybraná položka již v číselníku neexistuje !"), list_.captionStem,
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Vybraná položka již v číselníku neexistuje !"), list_.captionStem,
+                            Icon::Exclamation);
         close();
         return false;
     }

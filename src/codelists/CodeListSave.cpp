@@ -89,9 +89,7 @@ public:
     }
 
 private:
-    void warn(const QString& text, const QString& title) {
-        ctx_.dialogs.message({text, title, Icon::Exclamation, Buttons::Ok, std::nullopt});
-    }
+    void warn(const QString& text, const QString& title) { ctx_.dialogs.inform(text, title, Icon::Exclamation); }
 
     // The engine's comparison finds the item whatever its letter case; only an
     // item of exactly the new text is a duplicate.

@@ -14,17 +14,14 @@ QString rowFailureText(int errorNumber) {
 }
 
 void showRowFailure(Dialogs& dialogs, int errorNumber) {
-    dialogs.message({rowFailureText(errorNumber), QStringLiteral("Nepředpokládaná chyba"), Icon::Exclamation,
-                     Buttons::Ok, std::nullopt});
+    dialogs.inform(rowFailureText(errorNumber), QStringLiteral("Nepředpokládaná chyba"), Icon::Exclamation);
 }
 
 }  // namespace zrv
 
 namespace zrv {
 
-void showBusy(Dialogs& dialogs) {
-    dialogs.message({busyMessage(), QString(), Icon::Exclamation, Buttons::Ok, std::nullopt});
-}
+void showBusy(Dialogs& dialogs) { dialogs.inform(busyMessage(), QString(), Icon::Exclamation); }
 
 void showEngineFailure(Dialogs& dialogs, const DbError& error) {
     if (error.isBusy())
@@ -50,8 +47,7 @@ QString failureText(const std::exception& error, const QString& lead) {
 }
 
 void showFailure(Dialogs& dialogs, const std::exception& error, const QString& title, const QString& lead) {
-    dialogs.message({failureText(error, lead), title, isBusy(error) ? Icon::Exclamation : Icon::Critical, Buttons::Ok,
-                     std::nullopt});
+    dialogs.inform(failureText(error, lead), title, isBusy(error) ? Icon::Exclamation : Icon::Critical);
 }
 
 }  // namespace zrv

@@ -157,7 +157,7 @@ void frmHodnoceni::cmdUlozit_Click() {
         return;
     }
     if (const auto refusal = checkScales(model_)) {
-        ctx_.dialogs.message({refusal->message, QString(), Icon::Critical, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(refusal->message, QString(), Icon::Critical);
         Q_EMIT busyChanged(false);
         selectAndShow(refusal->tab);
         txtPopis(refusal->cr).setFocus(true);

@@ -56,8 +56,8 @@ void frmHodnoceniAdd::cmdOk_Click() {
         if (ctx_.st.ZmenaNazvu) renamed = scales->model().selected();
     }
     if (nameTaken(tabs, renamed, txtHodnoceni.text())) {
-        ctx_.dialogs.message({QStringLiteral("Toto hodnocení již existuje !!!"), QStringLiteral("Hodnocení"),
-                              Icon::Critical, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Toto hodnocení již existuje !!!"), QStringLiteral("Hodnocení"),
+                            Icon::Critical);
         txtHodnoceni.setFocus(true);
         return;
     }

@@ -143,7 +143,7 @@ void frmHodnoceniV::loadAbbreviations() {
 }
 
 void frmHodnoceniV::refuse(const QString& text, const QString& title, Icon icon, int slot) {
-    ctx_.dialogs.message({text, title, icon, Buttons::Ok, std::nullopt});
+    ctx_.dialogs.inform(text, title, icon);
     if (slot) selectSlot(slot);
 }
 

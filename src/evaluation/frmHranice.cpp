@@ -52,8 +52,7 @@ void frmHranice::cmdUlozit_Click() {
     const double v = t.isEmpty() ? 0 : locale_.toDouble(t, &isNumber);
     // The locale also reads "inf" and "nan", which are no numbers here.
     if (!isNumber || !std::isfinite(v)) {
-        ctx_.dialogs.message({QStringLiteral("Hranice významnosti musí být číslo!"), kCaption, Icon::Critical,
-                              Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Hranice významnosti musí být číslo!"), kCaption, Icon::Critical);
         txtHranice.setFocus(true);
         return;
     }
@@ -61,8 +60,8 @@ void frmHranice::cmdUlozit_Click() {
     // anything is stored, since a stored one would break every later start.
     const std::optional<int16_t> value = toInteger16(v);
     if (!value) {
-        ctx_.dialogs.message({QStringLiteral("Hranice významnosti musí být číslo od -32768 do 32767!"), kCaption,
-                              Icon::Critical, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Hranice významnosti musí být číslo od -32768 do 32767!"), kCaption,
+                            Icon::Critical);
         txtHranice.setFocus(true);
         return;
     }

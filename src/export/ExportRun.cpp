@@ -199,7 +199,7 @@ ExportRun::Outcome ExportRun::run() {
         return Outcome::Aborted;
     } catch (const ExportError& e) {
         progress_.close();
-        ctx_.dialogs.message({e.message(), kTitle, Icon::Critical, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(e.message(), kTitle, Icon::Critical);
         return Outcome::Failed;
     } catch (const DbError& e) {
         progress_.close();
@@ -210,10 +210,10 @@ ExportRun::Outcome ExportRun::run() {
     if (!complete) return Outcome::Cancelled;
 
     if (pageBreaksRanOut_)
-        ctx_.dialogs.message({QStringLiteral("List „kvarely“ má konce stránek jen za prvními %1 kvarely; víc jich "
-                                             "sešit nepojme.")
-                                  .arg(kMaxPageBreaks),
-                              kTitle, Icon::Information, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("List „kvarely“ má konce stránek jen za prvními %1 kvarely; víc jich "
+                                           "sešit nepojme.")
+                                .arg(kMaxPageBreaks),
+                            kTitle, Icon::Information);
     if (ctx_.dialogs.message({QStringLiteral("Přejete si prohlédnout vytvořený export nyní?"), kTitle, Icon::Question,
                               Buttons::YesNo, std::nullopt}) == Answer::Yes) {
         const OpenOutcome done = informUnlessOpened(ctx_.dialogs, QStringLiteral("Nelze najít program Excel.exe"));

@@ -113,8 +113,7 @@ void frmExportXls::exportCommand() {
         return;
     const ExportOptions opts = options();
     if (!opts.anyField() && !opts.anyDataSheet()) {
-        ctx_.dialogs.message({QStringLiteral("Nebyly vybrány exportované položky"), QStringLiteral("Expor do MS Excel"),
-                              Icon::None, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Nebyly vybrány exportované položky"), QStringLiteral("Expor do MS Excel"));
         return;
     }
     // The filter is kept for the overview before anything is selected.
@@ -124,8 +123,8 @@ void frmExportXls::exportCommand() {
 
     const int n = selection_->count();
     if (n == 0) {
-        ctx_.dialogs.message({QStringLiteral("Stanoveným podmínkám nevyhovuje žádný záznam."),
-                              QStringLiteral("0 záznamů k exportu"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Stanoveným podmínkám nevyhovuje žádný záznam."),
+                            QStringLiteral("0 záznamů k exportu"), Icon::Exclamation);
         return;
     }
     const QString question =

@@ -123,11 +123,11 @@ void frmKvarelyNastUloz::cmdOk_Click() {
         const QString layout = overview ? trim(overview->headerColumnList()) : trim(st.PrehledSloupce);
         st.PrehledSloupce = layout;
         if (layout.size() > kLayoutLength) {
-            ctx_.dialogs.message({QStringLiteral("Nastavení má příliš mnoho sloupců: zápis má %1 znaků, uložit lze "
-                                                 "nejvýše %2. Uberte sloupce a uložte je znovu.")
-                                      .arg(layout.size())
-                                      .arg(kLayoutLength),
-                                  caption(), Icon::Exclamation, Buttons::Ok, std::nullopt});
+            ctx_.dialogs.inform(QStringLiteral("Nastavení má příliš mnoho sloupců: zápis má %1 znaků, uložit lze "
+                                               "nejvýše %2. Uberte sloupce a uložte je znovu.")
+                                    .arg(layout.size())
+                                    .arg(kLayoutLength),
+                                caption(), Icon::Exclamation);
             return;
         }
         // The old layout is replaced only together with the new one: both

@@ -94,8 +94,8 @@ bool frmUkoly::loadTask() {
     }
     if (rows.isEmpty()) {
         // No task row, or another copy removed the task meanwhile.
-        ctx_.dialogs.message({QStringLiteral("Vybraný dílčí úkol neexistuje !"), QStringLiteral("Dílčí úkoly"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Vybraný dílčí úkol neexistuje !"), QStringLiteral("Dílčí úkoly"),
+                            Icon::Exclamation);
         close();
         return false;
     }
@@ -110,8 +110,8 @@ bool frmUkoly::loadTask() {
 }
 
 void frmUkoly::refuseDate() {
-    ctx_.dialogs.message({QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"), QStringLiteral("Datum"),
-                          Icon::Exclamation, Buttons::Ok, std::nullopt});
+    ctx_.dialogs.inform(QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"), QStringLiteral("Datum"),
+                        Icon::Exclamation);
     medTermin.setFocus();
 }
 
@@ -178,8 +178,8 @@ void frmUkoly::cmdUlozit_Click() {
         return;
     }
     if (duplicate) {
-        ctx_.dialogs.message({QStringLiteral("Tento úkol již existuje !"), QStringLiteral("středisko"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Tento úkol již existuje !"), QStringLiteral("středisko"),
+                            Icon::Exclamation);
         txtUkol.setFocus(true);
         return;
     }

@@ -17,8 +17,8 @@ AdminWrite writeAsAdministrator(Database& db, const AppState& st, const std::fun
 }
 
 void refuseAdministration(Dialogs& dialogs, const QString& title) {
-    dialogs.message({QStringLiteral("Nemáte oprávnění spravovat uživatele, skupiny a jejich práva !"), title,
-                     Icon::Exclamation, Buttons::Ok, std::nullopt});
+    dialogs.inform(QStringLiteral("Nemáte oprávnění spravovat uživatele, skupiny a jejich práva !"), title,
+                   Icon::Exclamation);
 }
 
 }  // namespace zrv

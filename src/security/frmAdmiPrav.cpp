@@ -161,8 +161,8 @@ void frmAdmiPrav::load() {
     if (!found) {
         // Removed by another copy while its name was still listed: there is
         // nothing to edit.
-        ctx_.dialogs.message({QStringLiteral("Skupina '") + name + QStringLiteral("' již neexistuje !"), kTitle,
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Skupina '") + name + QStringLiteral("' již neexistuje !"), kTitle,
+                            Icon::Exclamation);
         close();
         return;
     }

@@ -63,7 +63,7 @@ qint64 frmAdmiSkupina::selectedRowId() const {
 }
 
 void frmAdmiSkupina::warn(const QString& text, bool critical) {
-    ctx_.dialogs.message({text, kTitle, critical ? Icon::Critical : Icon::Exclamation, Buttons::Ok, std::nullopt});
+    ctx_.dialogs.inform(text, kTitle, critical ? Icon::Critical : Icon::Exclamation);
 }
 
 void frmAdmiSkupina::cmdPridat_Click() { ctx_.forms.show(frmAdmiSkupinaAdd::kName); }

@@ -46,7 +46,7 @@ void frmAdmiSkupinaAdd::cmdUlozit_Click() {
     AdminWrite outcome = AdminWrite::NotOneRow;
     try {
         if (groupExists(db, name)) {
-            ctx_.dialogs.message({kExists, QString(), Icon::Critical, Buttons::Ok, std::nullopt});
+            ctx_.dialogs.inform(kExists, QString(), Icon::Critical);
             txtSkupina.setFocus();
             return;
         }
@@ -67,7 +67,7 @@ void frmAdmiSkupinaAdd::cmdUlozit_Click() {
             refuseAdministration(ctx_.dialogs, kTitle);
             return;
         case AdminWrite::Refused:
-            ctx_.dialogs.message({kExists, QString(), Icon::Critical, Buttons::Ok, std::nullopt});
+            ctx_.dialogs.inform(kExists, QString(), Icon::Critical);
             txtSkupina.setFocus();
             return;
         case AdminWrite::NotOneRow:

@@ -15,9 +15,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Změna hesla");
 
-void say(Dialogs& dialogs, const QString& text) {
-    dialogs.message({text, kTitle, Icon::None, Buttons::Ok, std::nullopt});
-}
+void say(Dialogs& dialogs, const QString& text) { dialogs.inform(text, kTitle); }
 
 // The logged-in user's row: its rowid and stored hash. Exactly one row, or
 // none is taken (the login refuses a name that matches several).

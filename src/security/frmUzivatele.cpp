@@ -56,9 +56,7 @@ QString frmUzivatele::selectedLogin() const {
     return i >= 0 && i < logins_.size() ? trim(logins_.at(i)) : QString();
 }
 
-void frmUzivatele::warn(const QString& text) {
-    ctx_.dialogs.message({text, kTitle, Icon::Exclamation, Buttons::Ok, std::nullopt});
-}
+void frmUzivatele::warn(const QString& text) { ctx_.dialogs.inform(text, kTitle, Icon::Exclamation); }
 
 void frmUzivatele::cmdPridat_Click() { ctx_.forms.show(frmUzivateleAdd::kName); }
 

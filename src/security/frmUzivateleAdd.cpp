@@ -69,7 +69,7 @@ void frmUzivateleAdd::activate() {
 void frmUzivateleAdd::cboSkupina_Change() { cboSkupina.setText(QString()); }
 
 void frmUzivateleAdd::refuse(const QString& text, const QString& title, Control& focus) {
-    ctx_.dialogs.message({text, title, Icon::Critical, Buttons::Ok, std::nullopt});
+    ctx_.dialogs.inform(text, title, Icon::Critical);
     focus.setFocus();
 }
 

@@ -53,8 +53,8 @@ void chooseDatabase(Context& ctx) {
     st.NastCis.clear();
     st.NastHod.clear();
     st.Dokumenty.clear();
-    ctx.dialogs.message({QStringLiteral("Proběhne přihlášení k nově zvolené databázi"),
-                         QStringLiteral("Změna databáze"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+    ctx.dialogs.inform(QStringLiteral("Proběhne přihlášení k nově zvolené databázi"), QStringLiteral("Změna databáze"),
+                       Icon::Exclamation);
 
     // The window's object is deleted only once its handler has returned; the
     // frame's view lets the program run on, since Main loads a new frame at

@@ -36,7 +36,8 @@ const WindowCommand kWindowCommands[] = {
     {&MDIKvarely::mnuPredpisy, "frmPredpisyGrid", true, nullptr},
     {&MDIKvarely::mnuZdroje, "frmZdrojeGrid", true, nullptr},
     {&MDIKvarely::mnuDopady, "frmDopadyGrid", true, nullptr},
-    {&MDIKvarely::mnuVlastNast, "frmNastaveni", true, [](Context& ctx) { ctx.st.RezimNastaveni = QStringLiteral("vlastni"); }},
+    {&MDIKvarely::mnuVlastNast, "frmNastaveni", true,
+     [](Context& ctx) { ctx.st.RezimNastaveni = QStringLiteral("vlastni"); }},
     {&MDIKvarely::mnuDopoNast, "frmNastaveni", true,
      [](Context& ctx) { ctx.st.RezimNastaveni = QStringLiteral("doporucene"); }},
     {&MDIKvarely::mnuDokumenty, "frmNastDoc", true, nullptr},
@@ -86,7 +87,7 @@ void wireMenuCommands(MDIKvarely& main, Context& ctx) {
         try {
             showHelp(ctx, kHelpContents);
         } catch (const std::exception& e) {
-            ctx.dialogs.message({QString::fromUtf8(e.what()), QString(), Icon::None, Buttons::Ok, std::nullopt});
+            ctx.dialogs.inform(QString::fromUtf8(e.what()));
         }
     };
 

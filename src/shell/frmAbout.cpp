@@ -32,8 +32,7 @@ void frmAbout::load() {
 void frmAbout::StartSysInfo() {
     // The program is looked up in the Windows registry only; elsewhere there
     // is no entry to find, so the lookup always ends in the message.
-    ctx_.dialogs.message({QStringLiteral("System Information Is Unavailable At This Time"), QString(), Icon::None,
-                          Buttons::Ok, std::nullopt});
+    ctx_.dialogs.inform(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 }  // namespace zrv

@@ -78,7 +78,7 @@ void frmNastDoc::selectDrive(const QString& drive) {
 bool frmNastDoc::drvDoc_Change() { return dirDoc.setPath(trim(drvDoc.text())); }
 
 void frmNastDoc::refuse(const QString& text) {
-    ctx_.dialogs.message({text, QStringLiteral("Dokumenty"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+    ctx_.dialogs.inform(text, QStringLiteral("Dokumenty"), Icon::Exclamation);
     // The drive list goes back to the drive of the folder still open.
     drvDoc.setText(driveOf(drvDoc.items(), dirDoc.path()));
 }

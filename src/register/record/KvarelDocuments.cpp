@@ -27,7 +27,7 @@ bool folderSet(Context& ctx) {
 }
 
 void refuseDocument(Context& ctx, const QString& text) {
-    ctx.dialogs.message({text, QStringLiteral("Dokumenty"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+    ctx.dialogs.inform(text, QStringLiteral("Dokumenty"), Icon::Exclamation);
 }
 
 // The file of the name inside the documents folder, as the file test sees
@@ -121,7 +121,8 @@ void zobrazitDokument(Context& ctx, ListBox& list) {
                                    QStringLiteral(".pdf")};
     // The window does not wait for the program; the message comes when the
     // desktop has found none.
-    const OpenOutcome done = informUnlessOpened(ctx.dialogs, QStringLiteral("Nelze najít asociovaný program"), kAppTitle);
+    const OpenOutcome done =
+        informUnlessOpened(ctx.dialogs, QStringLiteral("Nelze najít asociovaný program"), kAppTitle);
     if (!kinds.contains(trim(name.right(4))))
         done(false);
     else

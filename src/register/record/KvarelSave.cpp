@@ -6,10 +6,10 @@
 #include "common/Dialogs.h"
 #include "common/RowFailureMessage.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "evaluation/NumberText.h"
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
-#include "evaluation/EvaluationTypeNames.h"
 #include "register/record/KvarelDocuments.h"
 #include "register/record/KvarelSaveChecks.h"
 #include "register/record/frmKvarely.h"
@@ -212,9 +212,9 @@ private:
     }
 
     KvarelSaveOutcome refuseDuplicate() {
-        dlg_.message({QStringLiteral("Tento kvarel již existuje ! Nastala shoda v položkách kvarel, činnost, "
-                                     "středisko, dopad a splněno"),
-                      QStringLiteral("Kvarel"), Icon::Critical, Buttons::Ok, std::nullopt});
+        dlg_.inform(QStringLiteral("Tento kvarel již existuje ! Nastala shoda v položkách kvarel, činnost, "
+                                   "středisko, dopad a splněno"),
+                    QStringLiteral("Kvarel"), Icon::Critical);
         w_.selectTab(1);
         w_.txtKvarel.setFocus(true);
         return KvarelSaveOutcome::KeptOpen;
@@ -229,8 +229,8 @@ private:
     }
 
     KvarelSaveOutcome refuseFullRegister() {
-        dlg_.message({QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"),
-                      QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+        dlg_.inform(QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"),
+                    QStringLiteral("Kvarel"), Icon::Exclamation);
         return KvarelSaveOutcome::KeptOpen;
     }
 
@@ -421,8 +421,8 @@ private:
     KvarelSaveOutcome deleteKvarel() {
         for (int p = Polozka; p <= Dokumenty; ++p)
             if (!allowed(p)) {
-                dlg_.message({QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+                dlg_.inform(QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
+                            Icon::Exclamation);
                 return KvarelSaveOutcome::KeptOpen;
             }
         try {
@@ -460,8 +460,8 @@ KvarelSaveOutcome saveKvarel(frmKvarely& window) {
     } catch (const DbError& e) {
         showEngineFailure(ctx.dialogs, e);
     } catch (const ScalesError& e) {
-        ctx.dialogs.message({QStringLiteral("Významnost nelze vypočítat, kvarel nebyl uložen: ") + e.message(),
-                             QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+        ctx.dialogs.inform(QStringLiteral("Významnost nelze vypočítat, kvarel nebyl uložen: ") + e.message(),
+                           QStringLiteral("Kvarel"), Icon::Exclamation);
     }
     return KvarelSaveOutcome::KeptOpen;
 }

@@ -25,7 +25,7 @@ bool requiredFilled(frmKvarely& w, Dialogs& dlg, const KvarelValues& v) {
     for (const auto& r : required) {
         if (!isBlank(r.value)) continue;
         w.selectTab(1);
-        dlg.message({QString::fromUtf8(r.text), QString::fromUtf8(r.title), Icon::Critical, Buttons::Ok, std::nullopt});
+        dlg.inform(QString::fromUtf8(r.text), QString::fromUtf8(r.title), Icon::Critical);
         r.field.setFocus();
         return false;
     }
@@ -68,8 +68,8 @@ bool fitsColumns(frmKvarely& w, Dialogs& dlg, const KvarelValues& v) {
         const int size = schema::fieldSize(QLatin1String(c.table), c.field);
         if (size == 0 || trim(c.value).size() <= size) continue;
         w.selectTab(c.tab);
-        dlg.message({QStringLiteral("Pole %1 může mít nejvýše %2 znaků; zkraťte je, prosím.").arg(c.caption).arg(size),
-                     QStringLiteral("Kvarel"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+        dlg.inform(QStringLiteral("Pole %1 může mít nejvýše %2 znaků; zkraťte je, prosím.").arg(c.caption).arg(size),
+                   QStringLiteral("Kvarel"), Icon::Exclamation);
         return false;
     }
     return true;
@@ -78,19 +78,19 @@ bool fitsColumns(frmKvarely& w, Dialogs& dlg, const KvarelValues& v) {
 bool entriesWritable(frmKvarely& w, Dialogs& dlg, const KvarelValues& v) {
     if (w.entriesTruncated() && !sameEntryTexts(v.entries, w.loadedEntries())) {
         w.selectTab(3);
-        dlg.message({QStringLiteral("Kvarel má uloženo více než %1 záznamů legislativy, okno jich zobrazuje jen "
-                                    "%1. Změny legislativy by ostatní záznamy ztratily, proto je nelze uložit.")
-                         .arg(frmKvarely::kMaxEntries),
-                     QStringLiteral("Legislativa"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+        dlg.inform(QStringLiteral("Kvarel má uloženo více než %1 záznamů legislativy, okno jich zobrazuje jen "
+                                  "%1. Změny legislativy by ostatní záznamy ztratily, proto je nelze uložit.")
+                       .arg(frmKvarely::kMaxEntries),
+                   QStringLiteral("Legislativa"), Icon::Exclamation);
         return false;
     }
     for (int n = 1; n <= frmKvarely::kMaxEntries; ++n) {
         if (!entryHasText(v.entries, n) || !isBlank(v.entries.predpis[n])) continue;
         w.selectTab(3);
-        dlg.message({QStringLiteral("Záznam legislativy %1 nemá zvolen předpis! Zvolte předpis, nebo záznam "
-                                    "vymažte.")
-                         .arg(n),
-                     QStringLiteral("Legislativa"), Icon::Exclamation, Buttons::Ok, std::nullopt});
+        dlg.inform(QStringLiteral("Záznam legislativy %1 nemá zvolen předpis! Zvolte předpis, nebo záznam "
+                                  "vymažte.")
+                       .arg(n),
+                   QStringLiteral("Legislativa"), Icon::Exclamation);
         return false;
     }
     return true;

@@ -20,8 +20,8 @@ std::optional<QDate> frmKvarely::checkedDate(MaskedDateBox& box, bool showTab) {
     if (check.valid) return check.date;
     ctx_.forms.unload(frmKalendar::kName);
     if (showTab) selectTab(4);
-    ctx_.dialogs.message({QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"), QStringLiteral("Datum"),
-                          Icon::Exclamation, Buttons::Ok, std::nullopt});
+    ctx_.dialogs.inform(QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"), QStringLiteral("Datum"),
+                        Icon::Exclamation);
     box.setFocus();
     return std::nullopt;
 }

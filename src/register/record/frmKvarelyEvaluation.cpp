@@ -26,8 +26,8 @@ void frmKvarely::cmdVypocitat_Click() {
     } catch (const DbError& e) {
         showFailure(ctx_.dialogs, e, QStringLiteral("Kvarely"), QStringLiteral("Významnost nelze vypočítat"));
     } catch (const ScalesError& e) {
-        ctx_.dialogs.message({QStringLiteral("Významnost nelze vypočítat: ") + e.message(), QStringLiteral("Kvarely"),
-                              Icon::Exclamation, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("Významnost nelze vypočítat: ") + e.message(), QStringLiteral("Kvarely"),
+                            Icon::Exclamation);
     }
 }
 

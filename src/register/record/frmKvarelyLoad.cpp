@@ -51,9 +51,7 @@ QString auditPanel(const QString& label, const Rows& row, const char* who, const
            trim(formatDate(fromDbDate(row.value(0, day))));
 }
 
-void warn(Context& ctx, const QString& text) {
-    ctx.dialogs.message({text, kTitle, Icon::Exclamation, Buttons::Ok, std::nullopt});
-}
+void warn(Context& ctx, const QString& text) { ctx.dialogs.inform(text, kTitle, Icon::Exclamation); }
 
 }  // namespace
 

@@ -60,8 +60,8 @@ void frmKvarely::cmbNovy_Click() {
         txtPozadavek.text().isEmpty())
         return;
     if (pocetZaznamu >= kMaxEntries) {
-        ctx_.dialogs.message({QStringLiteral("K jednomu kvarelu lze přiřadit nejvýše 10 předpisů !!!"), kAppTitle,
-                              Icon::Critical, Buttons::Ok, std::nullopt});
+        ctx_.dialogs.inform(QStringLiteral("K jednomu kvarelu lze přiřadit nejvýše 10 předpisů !!!"), kAppTitle,
+                            Icon::Critical);
         return;
     }
     ++pocetZaznamu;
