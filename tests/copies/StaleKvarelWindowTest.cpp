@@ -9,6 +9,7 @@
 #include "support/ChildProcess.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -317,7 +318,7 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
     // round): this copy saves after the delete, after the new save, or at
     // once, racing both.
     constexpr int kRounds = 45;
-    int refused = 0;
+    int racedRefused = 0;
     for (int r = 1; r <= kRounds; ++r) {
         SCOPED_TRACE(r);
         frmKvarely* w = open(QStringLiteral("upravit"), 2);
@@ -329,9 +330,13 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
         QStringList answers;
         kolega->write("vymazat 2\n");
         if (mode != 1) kolega->write(rest);
+        kolega->waitForBytesWritten();
         if (mode == 1) answers << answer(*kolega);
         while (mode == 2 && answers.size() < 3)
             answers << answer(*kolega);
+        // Racing rounds press "Uložit" at spread moments of the other copy's
+        // delete; either order is right, the checks below hold for both.
+        if (mode == 0) QThread::usleep(ulong(r * 7919 % 16) * 1000);
         w->cmdUlozit.userClick();
         const bool wasRefused = isOpen();
         if (mode != 0) {
@@ -339,7 +344,7 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
         }
         EXPECT_EQ(dialogs.messages().size() - shown, wasRefused ? 1u : 0u);
         if (wasRefused) {
-            ++refused;
+            if (mode == 0) ++racedRefused;
             EXPECT_EQ(w->txtPoznamky.text(), QStringLiteral("poznámka %1").arg(r));
             w->cmdStorno.userClick();
         }
@@ -358,7 +363,7 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
     const QStringList out = finish(*kolega);
     ASSERT_EQ(kolega->exitCode(), 0) << out.join('\n').toStdString();
     EXPECT_EQ(out, QStringList{"messages:"});
-    RecordProperty("refused", refused);
+    RecordProperty("racedRefused", racedRefused);
 }
 
 }  // namespace
