@@ -78,6 +78,8 @@ TEST_F(KvarelIdentityTest, SaveAndDeleteActOnlyOnTheKvarelTheWindowLoaded) {
          kvarelFields("jiný"), false},
         {"the creator's new kvarel of the same day, another deadline", kvarelFields("druhý"), Recreate,
          kvarelFields("druhý", {{"termin", "2031-01-01"}}), false},
+        {"the creator's new kvarel of the same day, bound to a regulation", kvarelFields("druhý"), Recreate,
+         kvarelFields("druhý", {{"vazba", -1}}), false},
         {"another kvarel's unfulfilled copy", kvarelFields("druhý", kCopy), Recreate, kvarelFields("jiný", kCopy),
          false},
         {"a second kvarel under the number", kvarelFields("druhý"), AddRow,
