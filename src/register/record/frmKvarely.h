@@ -87,8 +87,8 @@ public:
 
     // A partial task stored for this window while it is open (its rowid). The
     // save of a new kvarel moves exactly these rows to the kvarel's number;
-    // until then the task grid lists only these, and closing the window
-    // without a committed save deletes only these.
+    // until then the task grid lists only these, and closing a new kvarel's
+    // window without a committed save deletes only these.
     void rememberOwnTask(qint64 rowid) { ownTasks_.insert(rowid); }
     const QSet<qint64>& ownTasks() const { return ownTasks_; }
 
