@@ -149,15 +149,19 @@ void frmUkoly::cmdUlozit_Click() {
     int changed = 0;
     qint64 newRow = -1;
     bool duplicate = false;
+    auto* record = ctx_.forms.find<frmKvarely>(kRecordWindow);
     try {
         Database& db = *st.db;
         Database::Transaction t(db);
-        const bool test = action_ == kNovy || (action_ == kUpravit && ukol != trim(storedText_));
+        // The tasks under the number are the record window's kvarel's only
+        // while that kvarel stands there; otherwise no row is changed.
+        const bool held = !record || record->holdsLoadedKvarel(db);
+        const bool test = held && (action_ == kNovy || (action_ == kUpravit && ukol != trim(storedText_)));
         // The message waits until the lock is given up.
         duplicate = test && db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"),
                                       {kvarId, ukol})
                                     .toInt() != 0;
-        if (!duplicate) {
+        if (held && !duplicate) {
             if (action_ == kNovy) {
                 changed = db.execute(
                     QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
@@ -186,8 +190,7 @@ void frmUkoly::cmdUlozit_Click() {
     if (changed != 1) showRowFailure(ctx_.dialogs, 0);
     // The record window moves the tasks made for it when its kvarel is saved
     // under another number, and drops them when it is not saved.
-    if (auto* record = ctx_.forms.find<frmKvarely>(kRecordWindow); record && newRow >= 0)
-        record->rememberOwnTask(newRow);
+    if (record && newRow >= 0) record->rememberOwnTask(newRow);
     close();
 }
 

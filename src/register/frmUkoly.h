@@ -1,6 +1,7 @@
 // The partial-task window: one task of the kvarel numbered KvarId, created,
 // edited, deleted or shown for the action it was loaded with. It finds its
 // task through the record window's task grid, changes only the row it loaded,
+// writes only while the record window's kvarel still stands under its number,
 // and closes with its record window, so that no task is written for a kvarel
 // whose window is gone.
 #pragma once

@@ -130,10 +130,11 @@ TEST_F(SaveTest, WhatAnotherCopyStoredMeanwhileStaysOnTheFieldsLeftAlone) {
     addFullKvarel(1);
     frmKvarely* w = open(QStringLiteral("upravit"), 1);
     ASSERT_TRUE(w);
-    // Another copy edits the kvarel while the window is open.
+    // Another copy edits the kvarel while the window is open (and stamps it).
     db().execute(
         QStringLiteral("UPDATE kvarely SET stredisko = 'Sklad', kvarel = 'cizí text', poznamky = 'cizí', "
-                       "termin = '2031-01-01', hodnoceni1 = 'vůbec' WHERE id = 1"));
+                       "termin = '2031-01-01', hodnoceni1 = 'vůbec', muzivatel = 'kolega', mdatum = '2031-01-01' "
+                       "WHERE id = 1"));
     w->txtKvarel.setText(QStringLiteral("můj text"));
     w->medSplneno.setText(QStringLiteral("10.06.2025"));
     dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::Yes);

@@ -251,7 +251,7 @@ private:
     // the kvarel) takes the file's value, and the update leaves its column.
     void keepOtherCopiesChanges(KvarelValues& v, QSet<QString>& leftAlone) {
         const Rows row = db_.query(QStringLiteral("SELECT * FROM kvarely WHERE id = ? ORDER BY rowid"), {loaded_.id});
-        if (row.isEmpty()) return;  // deleted meanwhile: the update changes no row
+        if (row.isEmpty()) return;
         const LoadedKvarel stored = readLoadedKvarel(row, evaluationTypeCount(db_));
         const auto keep = [&](auto& value, const auto& loaded, const auto& now, const QString& column) {
             if (value != loaded || now == loaded) return;
@@ -292,6 +292,9 @@ private:
     KvarelSaveOutcome write(KvarelValues v, bool testDuplicate, bool copy) {
         try {
             Database::Transaction tx(db_);
+            // Another copy may have deleted the kvarel meanwhile, and saved a
+            // new one that took its number: nothing is written into that.
+            if (action_ == kUpravit && !w_.holdsLoadedKvarel(db_)) throw RowNotChanged{0};
             QSet<QString> leftAlone;
             if (action_ == kUpravit) keepOtherCopiesChanges(v, leftAlone);
             // The questions were asked without a lock; the test that guards
@@ -417,7 +420,10 @@ private:
     }
 
     // As the overview's popup offers the delete: every part may be modified.
-    // The kvarel, its tasks and its regulation entries go together.
+    // The kvarel, its tasks and its regulation entries go together. A kvarel
+    // already gone leaves nothing to delete: what stands under its number
+    // now (another kvarel, or the tasks of a new one another copy is making)
+    // is not its own.
     KvarelSaveOutcome deleteKvarel() {
         for (int p = Polozka; p <= Dokumenty; ++p)
             if (!allowed(p)) {
@@ -427,6 +433,7 @@ private:
             }
         try {
             Database::Transaction tx(db_);
+            if (!w_.holdsLoadedKvarel(db_)) return KvarelSaveOutcome::Closed;
             const int number = loaded_.id;
             db_.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {number});
             db_.execute(QStringLiteral("DELETE FROM ukoly WHERE id_kvarelu = ?"), {number});

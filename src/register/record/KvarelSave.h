@@ -3,7 +3,10 @@
 // unfulfilled copy and the move of the window's own tasks in one transaction.
 // In that transaction a field the user left as loaded keeps what another copy
 // stored meanwhile, and the significance is computed from the grades as
-// written and the scales and algorithm the transaction reads.
+// written and the scales and algorithm the transaction reads. An edit or a
+// delete writes only while the number still holds the kvarel the window
+// loaded: an edit of a kvarel gone meanwhile fails with the row failure
+// message, a delete of one leaves everything as it is.
 #pragma once
 
 namespace zrv {
@@ -11,7 +14,7 @@ namespace zrv {
 class frmKvarely;
 
 enum class KvarelSaveOutcome {
-    Closed,    // written, or nothing had changed: the window closes
+    Closed,    // written, nothing had changed, or nothing left to delete: the window closes
     KeptOpen,  // refused, declined or failed: nothing was written
 };
 

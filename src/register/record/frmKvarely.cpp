@@ -189,14 +189,15 @@ void frmKvarely::unload() {
     // The tasks stored by a new kvarel's window whose save never committed
     // go with it: exactly its own rows, whatever another copy saved
     // meanwhile under the same number. A committed save has moved them.
-    // Any other window drops its own rows only when its kvarel is gone.
-    if (!ctx_.st.db || saved_ || ownTasks_.isEmpty()) return;
+    // The window of an existing kvarel removes nothing: its tasks went in
+    // while its kvarel stood, and whoever deleted that kvarel took them
+    // along. What stands under the number now belongs to another kvarel or
+    // to a new one another copy is making, even under the row number of a
+    // task of this window, which the engine gives again.
+    if (!ctx_.st.db || saved_ || ownTasks_.isEmpty() || action_ != WindowAction::Novy) return;
     try {
         Database& db = *ctx_.st.db;
         const int id = ctx_.st.KvarId;
-        if (action_ != WindowAction::Novy &&
-            db.scalar(QStringLiteral("SELECT count(*) FROM kvarely WHERE id = ?"), {id}).toLongLong() != 0)
-            return;
         Database::Transaction tx(db);
         for (qint64 rowid : ownTasks_)
             db.execute(QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ?"), {rowid, id});

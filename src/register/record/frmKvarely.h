@@ -10,6 +10,7 @@
 #include "security/UplatniPravaKvarel.h"
 
 #include <QSet>
+#include <QVariant>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,11 +34,18 @@ struct LoadedKvarel {
     QString termin, splneno;
     QString poznamky;
     QString dokumenty;
+    // What tells this kvarel from another one saved later under its number:
+    // the creation stamp (nuzivatel, ndatum) as stored, which no update
+    // writes, and whether the row carries a change stamp (muzivatel or
+    // mdatum), which every edit of the record window writes and nothing
+    // clears.
+    QVariant nuzivatel, ndatum;
+    bool changeStamped = false;
 };
 
-// The values of a row of kvarely in the form the load gives them; grades of
-// the slots above `evaluationTypes` are empty.
-LoadedKvarel readLoadedKvarel(const Rows& row, int evaluationTypes);
+// The values of row `row` of a result from kvarely in the form the load
+// gives them; grades of the slots above `evaluationTypes` are empty.
+LoadedKvarel readLoadedKvarel(const Rows& rows, int evaluationTypes, int row = 0);
 
 // The regulation entries of the open kvarel: entry n (1..10) is slot n of the
 // four arrays; slot 0 belongs to no entry.
@@ -79,8 +87,8 @@ public:
 
     // A partial task stored for this window while it is open (its rowid). The
     // save of a new kvarel moves exactly these rows to the kvarel's number;
-    // until then the task grid lists only these, and closing the window
-    // without a committed save deletes only these.
+    // until then the task grid lists only these, and closing a new kvarel's
+    // window without a committed save deletes only these.
     void rememberOwnTask(qint64 rowid) { ownTasks_.insert(rowid); }
     const QSet<qint64>& ownTasks() const { return ownTasks_; }
 
@@ -108,6 +116,11 @@ public:
     const LoadedKvarel& loaded() const { return loaded_; }
     // True once an existing kvarel was read, or for a new one.
     bool hasKvarel() const { return hasKvarel_; }
+    // Whether what stands under the loaded kvarel's number is still the
+    // kvarel this window loaded, so that the window and its task window may
+    // write under that number; true for a new kvarel (its number is only
+    // reserved). Read inside the transaction that writes.
+    bool holdsLoadedKvarel(Database& db) const;
     // The regulation entries as loaded, to tell whether they were edited.
     const RegulationEntries& loadedEntries() const { return loadedEntries_; }
     // More rows of legislativa were stored than the window can hold.

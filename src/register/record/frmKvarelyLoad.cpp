@@ -55,9 +55,9 @@ void warn(Context& ctx, const QString& text) { ctx.dialogs.inform(text, kTitle, 
 
 }  // namespace
 
-LoadedKvarel readLoadedKvarel(const Rows& row, int evaluationTypes) {
+LoadedKvarel readLoadedKvarel(const Rows& rows, int evaluationTypes, int row) {
     LoadedKvarel k;
-    k.id = int16_t(row.value(0, "id").toInt());
+    k.id = int16_t(rows.value(row, "id").toInt());
     const std::pair<QString LoadedKvarel::*, const char*> texts[] = {{&LoadedKvarel::stredisko, "stredisko"},
                                                                      {&LoadedKvarel::cinnost, "cinnost"},
                                                                      {&LoadedKvarel::slozka, "slozka"},
@@ -70,15 +70,18 @@ LoadedKvarel readLoadedKvarel(const Rows& row, int evaluationTypes) {
                                                                      {&LoadedKvarel::vlastnik, "vlastnik"},
                                                                      {&LoadedKvarel::poznamky, "poznamky"}};
     for (const auto& [member, field] : texts)
-        k.*member = row.text(0, field);
-    k.vazba = fromDbBool(row.value(0, "vazba"));
+        k.*member = rows.text(row, field);
+    k.vazba = fromDbBool(rows.value(row, "vazba"));
     for (int i = 1; i <= 10; ++i)
-        k.hodnoceni[i] = i <= evaluationTypes ? trim(row.text(0, QStringLiteral("hodnoceni%1").arg(i))) : QString();
-    const QVariant klasifikace = row.value(0, "klasifikace");
+        k.hodnoceni[i] = i <= evaluationTypes ? trim(rows.text(row, QStringLiteral("hodnoceni%1").arg(i))) : QString();
+    const QVariant klasifikace = rows.value(row, "klasifikace");
     k.klasifikace = klasifikace.isNull() ? QString() : numberText(klasifikace.toDouble());
-    k.termin = formatDate(fromDbDate(row.value(0, "termin")));
-    k.splneno = dateBoxText(fromDbDate(row.value(0, "splneno")));
-    k.dokumenty = trim(row.text(0, "dokumenty"));
+    k.termin = formatDate(fromDbDate(rows.value(row, "termin")));
+    k.splneno = dateBoxText(fromDbDate(rows.value(row, "splneno")));
+    k.dokumenty = trim(rows.text(row, "dokumenty"));
+    k.nuzivatel = rows.value(row, "nuzivatel");
+    k.ndatum = rows.value(row, "ndatum");
+    k.changeStamped = !rows.value(row, "muzivatel").isNull() || !rows.value(row, "mdatum").isNull();
     return k;
 }
 
