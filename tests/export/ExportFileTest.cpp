@@ -195,7 +195,10 @@ TEST(XlsxCheckTest, APartThatStopsShortOfItsRootsEndIsFound) {
          "část „xl/worksheets/sheet1.xml“ sešitu končí uprostřed textu"},
         {"cut styles", "data = data[:-1] if name == 'xl/styles.xml' else data",
          "část „xl/styles.xml“ sešitu končí uprostřed textu"},
+        {"cut relations", "data = data[:-1] if name == '_rels/.rels' else data",
+         "část „_rels/.rels“ sešitu končí uprostřed textu"},
         {"no end record", nullptr, "celý: chybí závěr obsahu souboru"},
+        {"zeroed middle", nullptr, "část „xl/worksheets/sheet1.xml“ sešitu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +221,15 @@ TEST(XlsxCheckTest, APartThatStopsShortOfItsRootsEndIsFound) {
             ASSERT_TRUE(in.open(QIODevice::ReadOnly));
             QFile outFile(broken);
             ASSERT_TRUE(outFile.open(QIODevice::WriteOnly));
-            outFile.write(in.readAll().chopped(30));
+            QByteArray bytes = in.readAll();
+            if (QByteArray(c.name) == "no end record") {
+                bytes.chop(30);
+            } else {  // blocks the disk never wrote, read back as zeros
+                const qsizetype sheet = bytes.indexOf("xl/worksheets/sheet1.xml");
+                ASSERT_GT(sheet, 0);
+                bytes.replace(sheet + 40, 64, QByteArray(64, '\0'));
+            }
+            outFile.write(bytes);
         }
         try {
             verifyXlsx(broken, QStringLiteral("x.xlsx"));
