@@ -270,8 +270,8 @@ TEST_F(ExportFileTest, NamesUpToTheLimitAreWrittenAndALongerOneIsRefusedForItsel
             dialogs.expectMessage(kView, Answer::No);
         else
             dialogs.expectMessage(
-                QStringLiteral("Sešit nelze uložit pod jménem %1: název je příliš dlouhý").arg(out(c.name)),
-                Answer::Ok, true);
+                QStringLiteral("Sešit nelze uložit pod jménem %1: název je příliš dlouhý").arg(out(c.name)), Answer::Ok,
+                true);
         w->cmdExport.userClick();
         EXPECT_TRUE(dialogs.done());
         if (c.written) {
@@ -403,7 +403,8 @@ TEST_F(ExportFileTest, AnExportRemovesEveryLeftoverNoRunHoldsAndNothingElse) {
     }
     for (const auto& [name, text] : others)
         EXPECT_EQ(text, contents(out(name))) << name.toStdString();
-    EXPECT_EQ(QStringLiteral("K1"), readWorkbook(out()).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
+    EXPECT_EQ(QStringLiteral("K1"),
+              readWorkbook(out()).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
 
     QFile(stop).open(QIODevice::WriteOnly);
     finish(*copy);
