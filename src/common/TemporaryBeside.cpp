@@ -1,22 +1,122 @@
 #include "common/TemporaryBeside.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <sys/types.h>
+#endif
 
 namespace zrv {
 
 namespace {
 
-// Beyond this age a lock is stale even when its holder seems alive (a holder
-// on another computer cannot be asked); no write lasts that long.
+// Beyond this age a lock whose holder cannot be asked (one on another
+// computer) is stale; no write lasts that long.
 constexpr int kStaleLockMs = 60 * 60 * 1000;
+// A lock naming no one with no temporary file beside it: its run was killed
+// between creating the lock and writing into it, a moment that lasts
+// microseconds and seconds at worst on a loaded computer or a slow network
+// folder. The age also covers the two-second stamps of some file systems
+// and a network client that shows a folder's new names up to a minute late.
+constexpr qint64 kEmptyLockMs = 2 * 60 * 1000;
+
+// What a lock file says of its holder (QLockFile's lines: process number,
+// program, computer name, computer id, boot id).
+struct LockHolder {
+    qint64 pid = 0;
+    QByteArray computer, computerId, bootId;
+};
+
+enum class LockText { Named, NoOne, Unreadable };
+
+LockText readLock(const QString& path, LockHolder& holder) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return LockText::Unreadable;
+    const QList<QByteArray> lines = f.read(4096).split('\n');
+    if (lines.size() < 4) return LockText::NoOne;  // the computer's line is not ended yet
+    bool ok = false;
+    holder.pid = lines.at(0).toLongLong(&ok);
+    if (!ok || holder.pid <= 0 || holder.pid > INT_MAX) return LockText::NoOne;
+    holder.computer = lines.at(2);
+    holder.computerId = lines.at(3);
+    holder.bootId = lines.value(4);
+    return LockText::Named;
+}
+
+bool namesThisComputer(const LockHolder& holder) {
+    if (QString::fromUtf8(holder.computer) != QSysInfo::machineHostName()) return false;
+    const QByteArray ours = QSysInfo::machineUniqueId();
+    return holder.computerId.isEmpty() || ours.isEmpty() || holder.computerId == ours;
+}
+
+enum class Process { Gone, CopyOfThisProgram, OtherProgram, Unknown };
+
+#ifdef Q_OS_LINUX
+QByteArray processName(const QString& procDir) {
+    QFile f(procDir + QStringLiteral("/comm"));
+    return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed() : QByteArray();
+}
+#endif
+
+// A process of this computer by its number.
+Process processOf(qint64 pid) {
+    if (pid == QCoreApplication::applicationPid()) return Process::CopyOfThisProgram;
+#ifdef Q_OS_UNIX
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return Process::Gone;
+#endif
+#ifdef Q_OS_LINUX
+    // The name the system gives the process, readable for every user's.
+    const QByteArray theirs = processName(QStringLiteral("/proc/%1").arg(pid));
+    const QByteArray ours = processName(QStringLiteral("/proc/self"));
+    if (theirs.isEmpty() || ours.isEmpty()) return Process::Unknown;
+    return theirs == ours ? Process::CopyOfThisProgram : Process::OtherProgram;
+#else
+    return Process::Unknown;
+#endif
+}
+
+// Whether no live run holds the lock `lockPath` any more, by what it names
+// and its age on the folder's clock.
+bool isLeftoverLock(const QString& lockPath, bool besideTemporary, const QDateTime& folderNow) {
+    const QDateTime stamp = QFileInfo(lockPath).lastModified();
+    if (!stamp.isValid()) return false;
+    const qint64 age = stamp.msecsTo(folderNow);
+    LockHolder holder;
+    switch (readLock(lockPath, holder)) {
+        case LockText::Unreadable:
+            return age > kStaleLockMs;
+        case LockText::NoOne:
+            return age > (besideTemporary ? kStaleLockMs : kEmptyLockMs);
+        case LockText::Named:
+            break;
+    }
+    if (!namesThisComputer(holder)) return age > kStaleLockMs;
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    if (!holder.bootId.isEmpty() && !boot.isEmpty() && holder.bootId != boot) return true;
+    switch (processOf(holder.pid)) {
+        case Process::Gone:
+        case Process::OtherProgram:
+            return true;
+        case Process::CopyOfThisProgram:
+            return false;
+        case Process::Unknown:
+            break;
+    }
+    return age > kStaleLockMs;
+}
 
 std::unique_ptr<QLockFile> newLock(const QString& temporary) {
     auto lock = std::make_unique<QLockFile>(temporary + QStringLiteral(".lock"));
@@ -104,6 +204,24 @@ void removeStaleTemporaries(const QString& target, const QString& prefix, const 
         for (const QString& c : companions)
             QFile::remove(temporary + c);
     }  // the lock file goes with the lock
+}
+
+void removeUnheldTemporary(const QString& temporary, const QDateTime& folderNow) {
+    const QString lockPath = temporary + QStringLiteral(".lock");
+    if (QFileInfo::exists(lockPath)) {
+        if (!isLeftoverLock(lockPath, QFileInfo::exists(temporary), folderNow)) return;
+        // Fails while a live holder keeps the lock locked.
+        QLockFile leftover(lockPath);
+        if (!leftover.removeStaleLockFile() && QFileInfo::exists(lockPath)) return;
+    }
+    const auto lock = newLock(temporary);
+    if (!lock->tryLock(0)) return;  // another run took the name meanwhile
+    QFile::remove(temporary);
+}  // the lock file goes with the lock
+
+QDateTime folderClock(const QString& file) {
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    return stamp.isValid() ? stamp : QDateTime::currentDateTime();
 }
 
 }  // namespace zrv

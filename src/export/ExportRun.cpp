@@ -8,6 +8,7 @@
 #include "common/TemporaryBeside.h"
 #include "export/DataSheets.h"
 #include "export/ExportProgress.h"
+#include "export/ExportScratch.h"
 #include "export/ExportSource.h"
 #include "export/FormattedSheet.h"
 #include "export/Workbook.h"
@@ -32,9 +33,6 @@ namespace zrv {
 namespace {
 
 const QString kTitle = QStringLiteral("Export do MS Excel");
-
-// The temporary file of a run: ".<name>.<8 hex digits>.tmp", hidden.
-QString temporaryPrefix(const QString& target) { return QStringLiteral(".%1.").arg(QFileInfo(target).fileName()); }
 
 // Removes the run's temporary file; a Czech sentence naming it when it stays.
 QString discard(const QString& temporary) {
@@ -124,14 +122,14 @@ std::exception_ptr ExportRun::whilePainted(const std::function<void()>& work) {
 }
 
 bool ExportRun::save(const Workbook& book) {
-    const QString prefix = temporaryPrefix(fileName_);
-    removeStaleTemporaries(fileName_, prefix);
     TemporaryBeside temporary;
     try {
-        temporary = makeTemporaryBeside(fileName_, prefix);
+        temporary = makeTemporaryBeside(fileName_, exportScratchPrefix(fileName_));
     } catch (const std::runtime_error& e) {
         throw ExportError(QString::fromStdString(e.what()) + QStringLiteral(" Sešit nebyl uložen."));
     }
+    // After the run's own file, whose stamp tells the folder's clock.
+    removeExportLeftovers(temporary.path);
     const QString folder = QFileInfo(fileName_).absolutePath();
     std::exception_ptr failure;
     try {

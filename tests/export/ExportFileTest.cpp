@@ -1,11 +1,12 @@
 // Writing the workbook file: a write cut short is never renamed over the old
-// file, leftovers of a killed run go while a live run's file stays, the
-// windows are kept alive while the file is written on its own thread, and
-// texts reach the file as typed.
+// file, every name the file system takes is written and a longer one is
+// refused for itself, leftovers of killed runs go while a live run's files
+// and other files stay, the windows are kept alive while the file is written
+// on its own thread, and texts reach the file as typed.
 #include "ExportFixture.h"
 
-#include "common/TemporaryBeside.h"
 #include "export/ExportRun.h"
+#include "export/ExportScratch.h"
 #include "export/ExportSource.h"
 #include "export/Workbook.h"
 #include "export/XlsxCheck.h"
@@ -15,12 +16,18 @@
 #include "support/ChildProcess.h"
 
 #include <sys/resource.h>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace zrv::test {
 namespace {
@@ -94,6 +101,29 @@ ZRV_CHILD_ROLE(exportThatHangs) {
     });
 }
 
+// A live copy of this program: says "ready", then waits for the file args[0].
+ZRV_CHILD_ROLE(waitForFile) {
+    say(QStringLiteral("ready"));
+    for (int i = 0; i < 600000 && !QFile::exists(args.at(0)); ++i)
+        QThread::msleep(1);
+    return 0;
+}
+
+// A lock's text as QLockFile writes it: process number, program, computer
+// name, computer id, boot id.
+QByteArray lockText(qint64 pid, const QString& computer, const QByteArray& computerId, const QByteArray& bootId) {
+    return QByteArray::number(pid) + "\nzrv\n" + computer.toUtf8() + '\n' + computerId + '\n' + bootId + '\n';
+}
+
+// Stamps the file `seconds` before now.
+void makeOlder(const QString& path, int seconds) {
+    std::filesystem::last_write_time(QFile::encodeName(path).constData(),
+                                     std::chrono::file_clock::now() - std::chrono::seconds(seconds));
+}
+
+// 122 times "č", two bytes each.
+const QString kLongBeginning(122, QChar(0x010D));
+
 class ExportFileTest : public ExportTest {
 protected:
     QString databasePath() const { return dir.path(QStringLiteral("zrv.mdb")); }
@@ -115,6 +145,11 @@ protected:
     QByteArray contents(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
     }
 };
 
@@ -160,7 +195,10 @@ TEST(XlsxCheckTest, APartThatStopsShortOfItsRootsEndIsFound) {
          "část „xl/worksheets/sheet1.xml“ sešitu končí uprostřed textu"},
         {"cut styles", "data = data[:-1] if name == 'xl/styles.xml' else data",
          "část „xl/styles.xml“ sešitu končí uprostřed textu"},
+        {"cut relations", "data = data[:-1] if name == '_rels/.rels' else data",
+         "část „_rels/.rels“ sešitu končí uprostřed textu"},
         {"no end record", nullptr, "celý: chybí závěr obsahu souboru"},
+        {"zeroed middle", nullptr, "část „xl/worksheets/sheet1.xml“ sešitu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +221,15 @@ TEST(XlsxCheckTest, APartThatStopsShortOfItsRootsEndIsFound) {
             ASSERT_TRUE(in.open(QIODevice::ReadOnly));
             QFile outFile(broken);
             ASSERT_TRUE(outFile.open(QIODevice::WriteOnly));
-            outFile.write(in.readAll().chopped(30));
+            QByteArray bytes = in.readAll();
+            if (QByteArray(c.name) == "no end record") {
+                bytes.chop(30);
+            } else {  // blocks the disk never wrote, read back as zeros
+                const qsizetype sheet = bytes.indexOf("xl/worksheets/sheet1.xml");
+                ASSERT_GT(sheet, 0);
+                bytes.replace(sheet + 40, 64, QByteArray(64, '\0'));
+            }
+            outFile.write(bytes);
         }
         try {
             verifyXlsx(broken, QStringLiteral("x.xlsx"));
@@ -194,36 +240,174 @@ TEST(XlsxCheckTest, APartThatStopsShortOfItsRootsEndIsFound) {
     }
 }
 
-TEST_F(ExportFileTest, AKilledRunsLeftoverGoesAndALiveRunsFileStays) {
+TEST_F(ExportFileTest, NamesUpToTheLimitAreWrittenAndALongerOneIsRefusedForItself) {
     addKvarel(1, {{"kvarel", QStringLiteral("K1")}});
-    const QString stop = files.path(QStringLiteral("stop"));
+    frmExportXls* w = openWindow();
+    w->chkKvarelyN.userClick();
+    QString scratch;
+    w->writeFile = [&](const Workbook& book, const QString& file, const QString& folder, const QString& shown) {
+        scratch = file;
+        writeXlsx(book, file, folder, shown);
+    };
+    const QString three(3, QChar(0x010D));
+    struct Case {
+        const char* what;
+        QString name;
+        bool written;
+    } cases[] = {
+        {"250 bytes", kLongBeginning + QStringLiteral("a.xlsx"), true},
+        {"250 bytes beginning as the first", kLongBeginning + QStringLiteral("b.xlsx"), true},
+        {"255 bytes", kLongBeginning + three + QStringLiteral(".xlsx"), true},
+        {"256 bytes", kLongBeginning + three + QStringLiteral("x.xlsx"), false},
+    };
+    QStringList written, scratchPrefixes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scratch.clear();
+        dialogs.expectMessage(kCount, Answer::Yes, true);
+        dialogs.expectFile(out(c.name));
+        if (c.written)
+            dialogs.expectMessage(kView, Answer::No);
+        else
+            dialogs.expectMessage(
+                QStringLiteral("Sešit nelze uložit pod jménem %1: název je příliš dlouhý").arg(out(c.name)), Answer::Ok,
+                true);
+        w->cmdExport.userClick();
+        EXPECT_TRUE(dialogs.done());
+        if (c.written) {
+            written << c.name;
+            EXPECT_EQ(QStringLiteral("K1"),
+                      readWorkbook(out(c.name)).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
+            scratchPrefixes << QFileInfo(scratch).fileName().chopped(12);  // less "<8 hex digits>.tmp"
+        }
+        QStringList inFolder = folderFiles();
+        std::sort(inFolder.begin(), inFolder.end());
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, inFolder);
+    }
+    // Names that begin alike never share a scratch file or its lock.
+    ASSERT_EQ(3, scratchPrefixes.size());
+    EXPECT_NE(scratchPrefixes[0], scratchPrefixes[1]);
+}
+
+TEST_F(ExportFileTest, KilledRunsLeftoversGoWhateverTheirTargetAndALiveRunsFilesStay) {
+    addKvarel(1, {{"kvarel", QStringLiteral("K1")}});
+    const QString stop = dir.path(QStringLiteral("stop"));
     // Each child's temporary file, as it says before "writing".
     auto temporaryOf = [&](QProcess& child) {
         QStringList seen;
         EXPECT_TRUE(waitForLine(child, QStringLiteral("writing"), 60000, &seen));
         return seen.isEmpty() ? QString() : seen.last();
     };
-    // The live run first: a run cleans up before it writes.
+    // Every run is writing before any is killed: a run cleans up before it
+    // writes. Killed: one to this workbook, one to another of a long name.
     auto live = startChild(QStringLiteral("exportThatHangs"), {databasePath(), out(), stop});
     const QString held = temporaryOf(*live);
-    auto killed = startChild(QStringLiteral("exportThatHangs"), {databasePath(), out(), stop});
-    const QString leftover = temporaryOf(*killed);
-    killed->kill();
-    killed->waitForFinished(60000);
-    ASSERT_TRUE(QFile::exists(leftover));
+    std::vector<std::unique_ptr<QProcess>> killed;
+    QStringList leftovers;
+    for (const QString& target : {out(), out(kLongBeginning + QStringLiteral("a.xlsx"))}) {
+        killed.push_back(startChild(QStringLiteral("exportThatHangs"), {databasePath(), target, stop}));
+        leftovers << temporaryOf(*killed.back());
+    }
+    for (auto& child : killed) {
+        child->kill();
+        child->waitForFinished(60000);
+    }
+    for (const QString& leftover : leftovers)
+        ASSERT_TRUE(QFile::exists(leftover)) << leftover.toStdString();
     ASSERT_TRUE(QFile::exists(held));
+    // A live run's lock counts however old it is.
+    makeOlder(held + QStringLiteral(".lock"), 2 * 3600);
 
     exportKvarelyData();
 
-    EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_FALSE(QFile::exists(leftover + QStringLiteral(".lock")));
+    for (const QString& leftover : leftovers) {
+        EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
+        EXPECT_FALSE(QFile::exists(leftover + QStringLiteral(".lock"))) << leftover.toStdString();
+    }
     EXPECT_TRUE(QFile::exists(held));
+    EXPECT_TRUE(QFile::exists(held + QStringLiteral(".lock")));
     EXPECT_EQ(QStringLiteral("K1"), readWorkbook(out()).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
 
     QFile(stop).open(QIODevice::WriteOnly);
     finish(*live);
     // The live run ended with its own failure and took its file with it.
     EXPECT_FALSE(QFile::exists(held));
+}
+
+// Leftovers of another workbook, each judged by what its lock names and by
+// its age, and files that only look like them.
+TEST_F(ExportFileTest, AnExportRemovesEveryLeftoverNoRunHoldsAndNothingElse) {
+    addKvarel(1, {{"kvarel", QStringLiteral("K1")}});
+    const QString stop = dir.path(QStringLiteral("stop"));
+    auto copy = startChild(QStringLiteral("waitForFile"), {stop});
+    ASSERT_TRUE(waitForLine(*copy, QStringLiteral("ready")));
+    const QString here = QSysInfo::machineHostName();
+    const QByteArray id = QSysInfo::machineUniqueId(), boot = QSysInfo::bootUniqueId();
+    const qint64 gone = 2147483000;  // beyond any system's process numbers
+    const QByteArray elsewhere = lockText(4242, QStringLiteral("jiny-pocitac"), "0123456789abcdef", "1");
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> lock;  // none: no lock file
+        int age;                         // of the lock, in seconds
+        bool scratch;                    // a scratch file beside it
+        bool removed;
+    } cases[] = {
+        {"a run of this computer that ended", lockText(gone, here, id, boot), 0, true, true},
+        {"its number taken by another program", lockText(1, here, id, boot), 0, true, true},
+        {"a run from before the computer started again",
+         lockText(QCoreApplication::applicationPid(), here, id, "jiny-start"), 0, true, true},
+        {"a live copy of this program", lockText(copy->processId(), here, id, boot), 2 * 3600, true, false},
+        {"killed before writing into its lock", QByteArray(), 3 * 60, false, true},
+        {"an empty lock just created", QByteArray(), 90, false, false},
+        {"an empty lock beside its scratch file", QByteArray(), 10 * 60, true, false},
+        {"another computer's run for 10 minutes", elsewhere, 10 * 60, true, false},
+        {"another computer's run for 61 minutes", elsewhere, 61 * 60, true, true},
+        {"a scratch file without its lock", std::nullopt, 0, true, true},
+    };
+    const QString prefix = exportScratchPrefix(out(QStringLiteral("a.xlsx")));
+    auto scratchOf = [&](int i) { return out(prefix + QStringLiteral("%1.tmp").arg(i, 8, 16, QLatin1Char('0'))); };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        if (c.scratch) writeFile(scratchOf(i), "PK");
+        if (!c.lock) continue;
+        writeFile(scratchOf(i) + QStringLiteral(".lock"), *c.lock);
+        makeOlder(scratchOf(i) + QStringLiteral(".lock"), c.age);
+    }
+    const QByteArray ended = lockText(gone, here, id, boot);
+    const std::vector<std::pair<QString, QByteArray>> others = {
+        {QStringLiteral("a.xlsx"), "a workbook"},
+        {QStringLiteral(".poznamky.0000000a.tmp"), "another program's"},
+        {QStringLiteral(".a.xlsx.00000000.0000000b.tmp"), "a digest not of the name"},
+        {QStringLiteral(".a.xlsx.00000000.0000000b.tmp.lock"), ended},
+        {prefix + QStringLiteral("0000000C.tmp"), "capital digits"},
+        {prefix + QStringLiteral("0000000C.tmp.lock"), ended},
+        {prefix + QStringLiteral("0000000d.tmp.bak"), "another ending"},
+        {QStringLiteral("zrv.mdb.0000000e.tmp"), "a new database's"},
+        {QStringLiteral("zrv.mdb.0000000e.tmp.lock"), ended},
+    };
+    for (const auto& [name, text] : others)
+        writeFile(out(name), text);
+
+    exportKvarelyData();
+
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        if (c.scratch) {
+            EXPECT_EQ(!c.removed, QFile::exists(scratchOf(i)));
+        }
+        if (c.lock) {
+            EXPECT_EQ(!c.removed, QFile::exists(scratchOf(i) + QStringLiteral(".lock")));
+        }
+    }
+    for (const auto& [name, text] : others)
+        EXPECT_EQ(text, contents(out(name))) << name.toStdString();
+    EXPECT_EQ(QStringLiteral("K1"),
+              readWorkbook(out()).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
+
+    QFile(stop).open(QIODevice::WriteOnly);
+    finish(*copy);
 }
 
 TEST_F(ExportFileTest, ClosingTheMainWindowWhileTheFileIsWrittenWaitsAndReplacesNothing) {
