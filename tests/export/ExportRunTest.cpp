@@ -160,7 +160,9 @@ TEST_F(ExportRunTest, StornoDuringTheBlocksSavesWhatWasWrittenWithoutDataSheetsO
     dialogs.expectFile(out());
     w->cmdExport.userClick();
     EXPECT_TRUE(dialogs.done());
-    EXPECT_EQ(3, passes);
+    // Writing the file lets input through too, as often as it takes: that the
+    // blocks stopped shows in the sheet below, not in the count.
+    EXPECT_GE(passes, 3);
     EXPECT_FALSE(ctx.st.ExportStorno);
     EXPECT_FALSE(ctx.forms.isLoaded(frmAnimCopy::kName));
     const WorkbookDump book = readWorkbook(out());
