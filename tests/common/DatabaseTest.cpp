@@ -4,8 +4,9 @@
 #include "common/Database.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -223,6 +224,30 @@ TEST(DatabaseCheckTest, TheCheckNamesTheFirstDamagedPage) {
             EXPECT_EQ(db->firstDamage(), c.engineText);
             EXPECT_FALSE(db->inTransaction());
         }
+    }
+}
+
+// A folder where the engine keeps its journal makes every read of the file
+// fail: the refusal names the file in Czech, the engine's words in brackets.
+TEST(DatabaseCheckTest, AFileThatCannotBeReadIsRefusedWithTheEngineWordsInBrackets) {
+    test::TempDir dir;
+    const QString path = dir.path("r.db");
+    Database::open(path, kKey, Database::Mode::Create)->execute(QStringLiteral("CREATE TABLE t (s TEXT)"));
+    auto opened = Database::open(path, kKey);
+    ASSERT_TRUE(QDir(dir.root()).mkdir(QStringLiteral("r.db-journal")));
+    try {
+        Database::open(path, kKey);
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Databázi %1 nelze otevřít (disk I/O error).").arg(path));
+    }
+    try {
+        opened->firstDamage();
+        ADD_FAILURE() << "checked";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Databázi %1 nelze přečíst (disk I/O error).").arg(path));
+        EXPECT_FALSE(e.isDamage());
+        EXPECT_FALSE(e.isBusy());
     }
 }
 
