@@ -221,7 +221,7 @@ TEST(DatabaseCheckTest, TheCheckNamesTheFirstDamagedPage) {
                     continue;
                 }
             }
-            EXPECT_EQ(db->firstDamage(), c.engineText);
+            EXPECT_EQ(db->firstDamage().toStdString(), c.engineText.toStdString());
             EXPECT_FALSE(db->inTransaction());
         }
     }

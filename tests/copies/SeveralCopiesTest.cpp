@@ -365,12 +365,12 @@ TEST(SeveralCopies, TheCheckOfAFileWaitsForACopyWritingIt) {
                 EXPECT_EQ(e.message(), busyMessage());
             }
         } else {
-            EXPECT_EQ(db->firstDamage(), engineText);
+            EXPECT_EQ(db->firstDamage().toStdString(), engineText.toStdString());
         }
         touch(release);
         finish(*holder);
         EXPECT_EQ(holder->exitCode(), 0);
-        EXPECT_EQ(db->firstDamage(), engineText);
+        EXPECT_EQ(db->firstDamage().toStdString(), engineText.toStdString());
     }
 }
 

@@ -347,7 +347,9 @@ TEST_F(LoginTest, ADamagedFileIsRefusedAsDamagedAndLeftAsItWas) {
                               QStringLiteral("' je poškozená a nelze s ní pracovat (") + c.engineText +
                               QStringLiteral("). Zvolte jinou databázi."));
         raised = 0;
+        const size_t told = dialogs.messages().size();
         logIn(ctx);
+        ASSERT_EQ(told + 1, dialogs.messages().size());
         EXPECT_EQ(Icon::Critical, dialogs.messages().back().icon);
         EXPECT_FALSE(ctx.st.Prihlasen);
         EXPECT_EQ(1, raised);
