@@ -51,9 +51,9 @@ bool isOrdinaryFile(const QString& path) {
 // A damaged file cannot be used: whoever was logged in is no longer, since
 // every login is to the stored path, the file that is now damaged.
 void refuseDamagedFile(Context& ctx, const QString& message) {
-    ctx.dialogs.inform(message, QString(), Icon::Critical);
     ctx.st.Prihlasen = false;
     ctx.forms.show(MDIKvarely::kName);
+    ctx.dialogs.inform(message, QString(), Icon::Critical);
 }
 
 }  // namespace
