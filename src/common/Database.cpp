@@ -28,7 +28,14 @@ DbError::DbError(int code, const QString& message) : std::runtime_error(message.
 
 bool DbError::isBusy() const { return isBusyCode(code_); }
 
+bool DbError::isDamage() const { return (code_ & 0xff) == SQLITE_CORRUPT; }
+
 QString busyMessage() { return QStringLiteral("Databáze je právě používána jiným uživatelem. Zkuste akci zopakovat."); }
+
+QString damagedFileMessage(const QString& path, const QString& engineText) {
+    return QStringLiteral("Databáze '%1' je poškozená a nelze s ní pracovat (%2). Zvolte jinou databázi.")
+        .arg(path, engineText);
+}
 
 int Rows::columnIndex(const QString& field) const {
     for (int i = 0; i < columns_.size(); ++i)
@@ -84,7 +91,10 @@ std::unique_ptr<Database> Database::open(const QString& path, const QString& key
         if (isBusyCode(rc)) throw DbError(rc, busyMessage());
         if ((rc & 0xff) == SQLITE_NOTADB)
             throw DbError(rc, cannotOpen + QStringLiteral(": chybné heslo databáze, nebo soubor není databází ZRV."));
-        throw DbError(rc, cannotOpen + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(handle)));
+        const QString engineText = QString::fromUtf8(sqlite3_errmsg(handle));
+        // E.g. a file cut short by whole pages: its header counts more.
+        if ((rc & 0xff) == SQLITE_CORRUPT) throw DbError(rc, damagedFileMessage(path, engineText));
+        throw DbError(rc, cannotOpen + QStringLiteral(" (%1).").arg(engineText));
     }
     registerCzechCollation(handle);
     if (reverseUnordered) db->execute(QStringLiteral("PRAGMA reverse_unordered_selects = ON"));
@@ -242,6 +252,35 @@ int Database::Prepared::execute(const Params& params) {
     }
     if (rc != SQLITE_DONE) db_.fail(sqlite3_extended_errcode(db_.handle_));
     return int(sqlite3_total_changes64(db_.handle_) - before);
+}
+
+namespace {
+
+// Keeps the first value of the first row.
+int keepFirst(void* out, int columns, char** values, char**) {
+    auto* first = static_cast<QString*>(out);
+    if (first->isNull() && columns > 0 && values[0]) *first = QString::fromUtf8(values[0]);
+    return 0;
+}
+
+}  // namespace
+
+QString Database::firstDamage() {
+    // The check reads the file beneath the engine's locking: the first read
+    // takes the shared lock, held until the rollback, and fails on a file
+    // shorter than its header says.
+    QString fault;
+    int rc = sqlite3_exec(handle_, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(handle_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(handle_, "PRAGMA cipher_integrity_check", keepFirst, &fault, nullptr);
+    const int code = rc == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(handle_);
+    const QString engineText = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(handle_));
+    sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return fault;
+    if ((code & 0xff) == SQLITE_CORRUPT) return engineText;
+    lastError_ = code;
+    if (isBusyCode(code)) throw DbError(code, busyMessage());
+    throw DbError(code, QStringLiteral("Databázi %1 nelze přečíst (%2).").arg(path_, engineText));
 }
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }

@@ -35,6 +35,8 @@ public:
     int code() const { return code_; }
     // Another copy held the file past the busy timeout.
     bool isBusy() const;
+    // The file is damaged: its pages do not read back as they were written.
+    bool isDamage() const;
     QString message() const { return QString::fromStdString(what()); }
 
 private:
@@ -45,6 +47,10 @@ using Params = QVector<QVariant>;
 
 // What the user is told when another copy keeps the file locked.
 QString busyMessage();
+
+// What the user is told about a damaged file: its path, and the engine's own
+// words in brackets.
+QString damagedFileMessage(const QString& path, const QString& engineText);
 
 // The rows of a query result, read in one pass; values by position or by
 // field name (the names compare without regard to letter case).
@@ -89,8 +95,9 @@ public:
 
     // Opens (or creates) the file with its key. Throws DbError with a Czech
     // message when the file cannot be opened, the key is empty or wrong, the
-    // engine is not SQLCipher, or another copy keeps the file locked past the
-    // busy timeout (isBusy()).
+    // engine is not SQLCipher, the file is shorter than its header says
+    // (isDamage()), or another copy keeps the file locked past the busy
+    // timeout (isBusy()).
     static std::unique_ptr<Database> open(const QString& path, const QString& key, Mode mode = Mode::OpenExisting);
     ~Database();
     Database(const Database&) = delete;
@@ -105,6 +112,16 @@ public:
     void visit(const QString& sql, const Params& params, const std::function<void(const RowCursor&)>& visit);
     // The first column of the first row; an invalid QVariant when no row.
     QVariant scalar(const QString& sql, const Params& params = {});
+
+    // Reads every page of the file and checks it against its authentication
+    // code, so that a file cut short or overwritten anywhere shows now rather
+    // than at some later read. Runs under a read lock: no other copy writes
+    // while it reads, so a copy in the middle of a save is waited for (and
+    // reported busy past the timeout), never taken for damage. Returns the
+    // engine's words on the first damaged page, empty when every page is
+    // whole; throws DbError when the file cannot be read. Writes nothing.
+    // Only on a connection with no transaction open.
+    QString firstDamage();
 
     const QString& path() const { return path_; }
     // Code of the last error of the engine on this connection (0: none).

@@ -48,6 +48,14 @@ bool isOrdinaryFile(const QString& path) {
     return !path.isEmpty() && info.isFile() && !info.isHidden();
 }
 
+// A damaged file cannot be used: whoever was logged in is no longer, since
+// every login is to the stored path, the file that is now damaged.
+void refuseDamagedFile(Context& ctx, const QString& message) {
+    ctx.st.Prihlasen = false;
+    ctx.forms.show(MDIKvarely::kName);
+    ctx.dialogs.inform(message, QString(), Icon::Critical);
+}
+
 }  // namespace
 
 void registerLoginForms(Context& ctx, std::function<QString()> logonName) {
@@ -74,10 +82,23 @@ void logIn(Context& ctx) {
 
         // Opened without create: a file that is not ours stays untouched.
         std::shared_ptr<Database> db;
+        QString damage;
         try {
             db = Database::open(st.Databaze, ctx.settings.databasePassword());
+            // On every pass: the disk or an interrupted copy may have damaged
+            // the file since the last one, and a damaged page would otherwise
+            // show only when some later command reads it.
+            damage = db->firstDamage();
         } catch (const DbError& e) {
-            ctx.dialogs.inform(e.message(), QString(), e.isBusy() ? Icon::Exclamation : Icon::Critical);
+            if (e.isDamage()) {
+                refuseDamagedFile(ctx, e.message());
+            } else {
+                ctx.dialogs.inform(e.message(), QString(), e.isBusy() ? Icon::Exclamation : Icon::Critical);
+            }
+            return;
+        }
+        if (!damage.isEmpty()) {
+            refuseDamagedFile(ctx, damagedFileMessage(st.Databaze, damage));
             return;
         }
 

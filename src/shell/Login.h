@@ -1,7 +1,8 @@
 // The command of "Přihlášení": shows frmLogin until a login succeeds, the
 // database file is missing or cannot be used, or Storno ends the program. An
 // attempt changes nothing until it has succeeded: the former session
-// (AktUzivatel, AktHeslo, db and its rights) stays exactly as it was.
+// (AktUzivatel, AktHeslo, db and its rights) stays exactly as it was, except
+// that a file found damaged ends the logged-in state (Prihlasen false).
 #pragma once
 
 #include <QString>

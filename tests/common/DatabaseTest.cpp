@@ -4,8 +4,11 @@
 #include "common/Database.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+
+#include <functional>
 
 using namespace zrv;
 
@@ -159,6 +162,92 @@ TEST(DatabaseKeyTest, AnEmptyKeyIsRefusedWithItsOwnReason) {
             EXPECT_FALSE(e.isBusy());
         }
         EXPECT_FALSE(QFile::exists(dir.path("prazdny.db")));
+    }
+}
+
+// Damage found by the check whether it was there before the open or came
+// after it; a file cut by whole pages already fails the open.
+TEST(DatabaseCheckTest, TheCheckNamesTheFirstDamagedPage) {
+    constexpr qint64 kPage = 4096;
+    enum When { BeforeOpen, AfterOpen };
+    struct Case {
+        const char* label;
+        std::function<void(QFile&)> damage;
+        QString engineText;  // empty: whole
+    };
+    const Case cases[] = {
+        {"whole", [](QFile&) {}, QString()},
+        {"less 1000 bytes", [](QFile& f) { f.resize(f.size() - 1000); },
+         QStringLiteral("page 36 has an invalid size of 3096 bytes (expected 4096 bytes)")},
+        {"a byte changed in page 21",
+         [](QFile& f) {
+             f.seek(20 * kPage + 7);
+             char c = 0;
+             f.getChar(&c);
+             f.seek(20 * kPage + 7);
+             f.putChar(char(c ^ 1));
+         },
+         QStringLiteral("HMAC verification failed for page 21")},
+        {"less its last page", [](QFile& f) { f.resize(f.size() - kPage); },
+         QStringLiteral("database disk image is malformed")},
+    };
+    for (const When when : {BeforeOpen, AfterOpen}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (when == BeforeOpen ? ", before the open" : ", after the open"));
+            test::TempDir dir;
+            const QString path = dir.path("c.db");
+            {
+                auto db = Database::open(path, kKey, Database::Mode::Create);
+                db->execute(QStringLiteral("CREATE TABLE t (s TEXT)"));
+                Database::Transaction t(*db);
+                for (int i = 0; i < 100; ++i)
+                    db->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QString(1000, QChar(u'a' + i % 26))});
+                t.commit();
+            }
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_EQ(f.size(), 36 * kPage);
+            std::unique_ptr<Database> db;
+            if (when == AfterOpen) db = Database::open(path, kKey);
+            c.damage(f);
+            f.close();
+            if (!db) {
+                try {
+                    db = Database::open(path, kKey);
+                } catch (const DbError& e) {
+                    // The header counts pages the file no longer has.
+                    EXPECT_TRUE(e.isDamage());
+                    EXPECT_EQ(e.message(), damagedFileMessage(path, c.engineText));
+                    continue;
+                }
+            }
+            EXPECT_EQ(db->firstDamage().toStdString(), c.engineText.toStdString());
+            EXPECT_FALSE(db->inTransaction());
+        }
+    }
+}
+
+// A folder where the engine keeps its journal makes every read of the file
+// fail: the refusal names the file in Czech, the engine's words in brackets.
+TEST(DatabaseCheckTest, AFileThatCannotBeReadIsRefusedWithTheEngineWordsInBrackets) {
+    test::TempDir dir;
+    const QString path = dir.path("r.db");
+    Database::open(path, kKey, Database::Mode::Create)->execute(QStringLiteral("CREATE TABLE t (s TEXT)"));
+    auto opened = Database::open(path, kKey);
+    ASSERT_TRUE(QDir(dir.root()).mkdir(QStringLiteral("r.db-journal")));
+    try {
+        Database::open(path, kKey);
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Databázi %1 nelze otevřít (disk I/O error).").arg(path));
+    }
+    try {
+        opened->firstDamage();
+        ADD_FAILURE() << "checked";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Databázi %1 nelze přečíst (disk I/O error).").arg(path));
+        EXPECT_FALSE(e.isDamage());
+        EXPECT_FALSE(e.isBusy());
     }
 }
 

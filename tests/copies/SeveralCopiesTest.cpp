@@ -284,34 +284,93 @@ TEST(SeveralCopies, ASaveKeptWaitingPastTheTimeoutSaysTheFileIsBusyAndKeepsTheTe
     EXPECT_EQ(b.ctx.st.NastCis, QStringLiteral("nedefinované"));
 }
 
+// A file cut short by 1,000 bytes, and the engine's words on it.
+QString cutShort(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 size = f.size() - 1000;
+    EXPECT_TRUE(f.resize(size));
+    return QStringLiteral("page %1 has an invalid size of %2 bytes (expected 4096 bytes)")
+        .arg(size / 4096 + 1)
+        .arg(size % 4096);
+}
+
 TEST(SeveralCopies, ALoginWhileAnotherCopyHoldsTheFile) {
     const ShortBusyTimeout shortTimeout(300);
+    enum Outcome { LoggedIn, Busy, Damaged };
     struct Case {
         const char* lock;
-        bool loggedIn;  // else: the busy message, never a wrong password
+        bool cut;  // the file less its last 1,000 bytes
+        Outcome outcome;
     };
-    for (const Case c : {Case{"write", true}, Case{"exclusive", false}}) {
-        SCOPED_TRACE(c.lock);
+    // A copy writing is never taken for damage, nor damage for a copy
+    // writing; a file that cannot be read cannot be called damaged.
+    for (const Case c : {Case{"write", false, LoggedIn}, Case{"exclusive", false, Busy}, Case{"write", true, Damaged},
+                         Case{"exclusive", true, Busy}}) {
+        SCOPED_TRACE(std::string(c.lock) + (c.cut ? " cut" : ""));
         TempDir dir;
         const QString path = dir.path("zrv.mdb");
         NewDatabaseFile::create(path, defaultDatabasePassword());
+        const QString engineText = c.cut ? cutShort(path) : QString();
         const QString release = dir.path("release");
         auto holder = startChild("holdLock", {path, QString::fromLatin1(c.lock), release});
         ASSERT_TRUE(waitForLine(*holder, "locked"));
 
         Copy copy(path);
-        copy.logInAsAdministrator(c.loggedIn ? QString() : busyMessage());
-        EXPECT_EQ(copy.ctx.st.Prihlasen, c.loggedIn);
-        if (!c.loggedIn && !copy.dialogs.messages().empty()) {
-            EXPECT_EQ(copy.dialogs.messages().back().icon, Icon::Exclamation);
+        const QString damaged = damagedFileMessage(path, engineText);
+        copy.logInAsAdministrator(c.outcome == Busy ? busyMessage() : c.outcome == Damaged ? damaged : QString());
+        EXPECT_EQ(copy.ctx.st.Prihlasen, c.outcome == LoggedIn);
+        if (c.outcome != LoggedIn && !copy.dialogs.messages().empty()) {
+            EXPECT_EQ(copy.dialogs.messages().back().icon, c.outcome == Busy ? Icon::Exclamation : Icon::Critical);
         }
 
         touch(release);
         finish(*holder);
-        if (!c.loggedIn) {
-            copy.logInAsAdministrator();
-            EXPECT_TRUE(copy.ctx.st.Prihlasen);
+        EXPECT_EQ(holder->exitCode(), 0);
+        if (c.outcome == Busy) {
+            copy.logInAsAdministrator(c.cut ? damaged : QString());
+            EXPECT_EQ(copy.ctx.st.Prihlasen, !c.cut);
         }
+    }
+}
+
+// The check of a file opened before another copy began to write it: it
+// waits for that copy, and past the timeout says busy, never whole or
+// damaged from what it read beneath the copy's lock.
+TEST(SeveralCopies, TheCheckOfAFileWaitsForACopyWritingIt) {
+    const ShortBusyTimeout shortTimeout(300);
+    struct Case {
+        const char* lock;
+        bool cut;
+        bool busy;
+    };
+    for (const Case c : {Case{"exclusive", false, true}, Case{"exclusive", true, true}, Case{"write", true, false},
+                         Case{"write", false, false}}) {
+        SCOPED_TRACE(std::string(c.lock) + (c.cut ? " cut" : ""));
+        TempDir dir;
+        const QString path = dir.path("zrv.mdb");
+        NewDatabaseFile::create(path, defaultDatabasePassword());
+        const QString engineText = c.cut ? cutShort(path) : QString();
+        auto db = Database::open(path, defaultDatabasePassword());
+        const QString release = dir.path("release");
+        auto holder = startChild("holdLock", {path, QString::fromLatin1(c.lock), release});
+        ASSERT_TRUE(waitForLine(*holder, "locked"));
+
+        if (c.busy) {
+            try {
+                const QString damage = db->firstDamage();
+                ADD_FAILURE() << "read beneath the lock: " << damage.toStdString();
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.isBusy()) << e.message().toStdString();
+                EXPECT_EQ(e.message(), busyMessage());
+            }
+        } else {
+            EXPECT_EQ(db->firstDamage().toStdString(), engineText.toStdString());
+        }
+        touch(release);
+        finish(*holder);
+        EXPECT_EQ(holder->exitCode(), 0);
+        EXPECT_EQ(db->firstDamage().toStdString(), engineText.toStdString());
     }
 }
 

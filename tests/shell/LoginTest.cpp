@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 
 namespace zrv {
@@ -283,6 +284,77 @@ TEST_F(LoginTest, AFileThatIsNotOursIsReportedAndLeftUntouched) {
         QFile after(file);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(bytes, after.readAll());
+    }
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+TEST_F(LoginTest, ADamagedFileIsRefusedAsDamagedAndLeftAsItWas) {
+    constexpr qsizetype kPage = 4096;  // the page size of a new file
+    const QByteArray whole = fileBytes(path);
+    ASSERT_EQ(whole.size() % kPage, 0);
+    ASSERT_GE(whole.size() / kPage, 8);
+    const qsizetype middle = whole.size() / 2 + 100;  // not on a page boundary
+    const qsizetype middlePage = middle / kPage + 1;  // pages count from 1
+
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        QString engineText;  // in the message's brackets
+    };
+    QByteArray zeroed = whole;
+    zeroed.replace(middle, 8192, QByteArray(8192, '\0'));
+    QByteArray swapped = whole;
+    swapped.replace((middlePage - 1) * kPage, kPage, whole.mid(middlePage * kPage, kPage));
+    const qsizetype shortened = whole.size() - 1000;
+    const Case cases[] = {
+        {"less its last 1,000 bytes", whole.first(shortened),
+         QStringLiteral("page %1 has an invalid size of %2 bytes (expected 4096 bytes)")
+             .arg(shortened / kPage + 1)
+             .arg(shortened % kPage)},
+        {"8 KiB zeroed in its middle", zeroed, QStringLiteral("HMAC verification failed for page %1").arg(middlePage)},
+        // Whole pages that are each intact, but not where they were written.
+        {"a page where its neighbour belongs", swapped,
+         QStringLiteral("HMAC verification failed for page %1").arg(middlePage)},
+        {"less its last page", whole.first(whole.size() - kPage), QStringLiteral("database disk image is malformed")},
+    };
+    int raised = 0;
+    QObject::connect(&ctx.forms, &FormRegistry::raiseRequested, [&](Form* f) {
+        if (f == &main()) ++raised;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeFile(path, whole);
+        type(QStringLiteral("Administrator"), QString());
+        logIn(ctx);
+        ASSERT_TRUE(ctx.st.Prihlasen);
+        const QStringList beside = QDir(dir.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        // Damaged while logged in: the next login finds it, however far from
+        // what the login itself reads.
+        writeFile(path, c.bytes);
+        type(QStringLiteral("Administrator"), QString());
+        dialogs.expectMessage(QStringLiteral("Databáze '") + path +
+                              QStringLiteral("' je poškozená a nelze s ní pracovat (") + c.engineText +
+                              QStringLiteral("). Zvolte jinou databázi."));
+        raised = 0;
+        const size_t told = dialogs.messages().size();
+        logIn(ctx);
+        ASSERT_EQ(told + 1, dialogs.messages().size());
+        EXPECT_EQ(Icon::Critical, dialogs.messages().back().icon);
+        EXPECT_FALSE(ctx.st.Prihlasen);
+        EXPECT_EQ(1, raised);
+        EXPECT_TRUE(fileBytes(path) == c.bytes);
+        EXPECT_EQ(beside, QDir(dir.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System));
     }
 }
 
