@@ -2,9 +2,9 @@
 
 #include "common/Context.h"
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "export/frmExportXls.h"
 #include "shell/MDIKvarely.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
