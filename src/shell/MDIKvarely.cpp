@@ -76,6 +76,10 @@ MenuItem* MDIKvarely::popup(const QString& name) const {
 
 MenuItem* MDIKvarely::menu(const QString& name) const { return findChild<MenuItem*>(name); }
 
+void MDIKvarely::allowItem(const QString& name, bool on) {
+    if (MenuItem* item = menu(name)) item->setEnabled(on);
+}
+
 QVector<MenuItem*> MDIKvarely::hiddenBeforeLogin() {
     return {&mnuKvarely,  &mnuHodnoceni, &mnuCiselniky, &mnuAdministrace, &mnuVlastNast,
             &mnuDopoNast, &mnuDokumenty, &mnuHranice,   &mnuStatusBar,    &mnuPrihlaseni};

@@ -5,15 +5,16 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Form.h"
+#include "security/GovernedItems.h"
 
 namespace zrv {
 
 struct Context;
 
-class MDIKvarely : public Form {
+class MDIKvarely : public Form, public GovernedItems {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("MDIKvarely");
+    static inline const QString kName = kMainWindowName;
     explicit MDIKvarely(Context& ctx);
 
     void load() override;
@@ -32,6 +33,8 @@ public:
     // Every menu bar item and popup, in menu-bar order.
     const QVector<MenuItem*>& menuBar() const { return menuBar_; }
     MenuItem* menu(const QString& name) const;
+    // The rights' verdict on a menu or popup item.
+    void allowItem(const QString& name, bool on) override;
 
     // The tick of tmrPrava (every 10 s, run by the view's timer).
     void tmrPrava_Timer();
