@@ -141,8 +141,7 @@ void frmExportXls::exportCommand() {
     setControlsEnabled(false);
     ExportSource source(*ctx_.st.db, *selection_);
     AnimCopyProgress progress(ctx_, letEventsThrough, abort_);
-    ExportRun run(ctx_, source, opts, progress);
-    run.openFile = openFile;
+    ExportRun run(ctx_, ctx_.fileDialog, source, opts, progress);
     if (writeFile) run.writeFile = writeFile;
     try {
         run.run();

@@ -18,7 +18,7 @@ namespace {
 const QString kNedefinovane = QStringLiteral("nedefinované");
 }
 
-MDIKvarely::MDIKvarely(Context& ctx) : Form(kName, Kind::Frame), ctx_(ctx) {
+MDIKvarely::MDIKvarely(Context& ctx) : Form(kName, Kind::Frame), cdlMain(ctx.fileDialog), ctx_(ctx) {
     setCaption(QStringLiteral("Pelotrix"));
     menuBar_ = {&mnuKvarely, &mnuHodnoceni, &mnuCiselniky, &mnuNastaveni, &mnuAdministrace, &mnuNapoveda};
     mnuStatusBar.setChecked(true);

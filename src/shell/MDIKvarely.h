@@ -1,5 +1,5 @@
 // The frame window: menu bar, the nine popup menus of the list grids, the
-// status bar stbMdi, the file dialog state cdlMain and the rights timer tick.
+// status bar stbMdi, the file dialog cdlMain and the rights timer tick.
 #pragma once
 
 #include "common/Controls.h"
@@ -40,7 +40,8 @@ public:
     void tmrPrava_Timer();
 
     StatusBar stbMdi{this, QStringLiteral("stbMdi"), 2};
-    FileDialogState cdlMain;
+    // The program's one file dialog, kept in the Context.
+    FileDialogState& cdlMain;
 
     MenuItem mnuKvarely{this, QStringLiteral("mnuKvarely"), QStringLiteral("Kvarely")};
     MenuItem mnuKvarPreh{this, QStringLiteral("mnuKvarPreh"), QStringLiteral("Přehled"), &mnuKvarely};

@@ -416,7 +416,7 @@ TEST_F(KvarelViewTest, TaskGridsShowWholeDatesAndLabelsStandClear) {
 // desktop's opener ends with a failure, and the record window says so.
 TEST_F(KvarelViewTest, ShowingADocumentNoProgramTakesSaysSo) {
     QtDesktopOpener desktop;
-    setDesktopOpener(&desktop);
+    ctx.setOpener(&desktop);
     test::StandInOpener standIn(3);
     ctx.st.Dokumenty = dir.root();
     QFile(dir.path(QStringLiteral("plan.pdf"))).open(QIODevice::WriteOnly);
@@ -439,7 +439,7 @@ TEST_F(KvarelViewTest, ShowingADocumentNoProgramTakesSaysSo) {
     });
     QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdZobrazit"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 60000));
-    setDesktopOpener(nullptr);
+    ctx.setOpener(nullptr);
     EXPECT_EQ(text, QStringLiteral("Nelze najít asociovaný program"));
     EXPECT_EQ(title, QStringLiteral("ZRV"));
 }
