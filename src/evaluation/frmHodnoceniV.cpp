@@ -3,7 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dates.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "evaluation/AlgorithmCheck.h"
 #include "evaluation/AlgorithmComposer.h"

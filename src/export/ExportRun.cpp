@@ -4,7 +4,7 @@
 #include "common/Database.h"
 #include "common/DesktopOpener.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/TemporaryBeside.h"
 #include "export/DataSheets.h"
 #include "export/ExportProgress.h"

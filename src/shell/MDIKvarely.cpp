@@ -2,7 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Database.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "security/RightsString.h"
 #include "security/UplatniPrava.h"
