@@ -27,8 +27,8 @@
 #include "shell/Help.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
+#include "shell/view/LoginView.h"
 #include "shell/view/ShellViews.h"
-#include "shell/view/frmLoginView.h"
 
 #include <QApplication>
 #include <QLocale>
