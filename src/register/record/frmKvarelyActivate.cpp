@@ -7,7 +7,7 @@
 #include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "evaluation/EvaluationTypeNames.h"
-#include "register/record/KvarelEvaluation.h"
+#include "register/record/GradeLists.h"
 #include "register/record/frmKvarely.h"
 #include "security/UplatniPravaKvarel.h"
 

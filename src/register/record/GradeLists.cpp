@@ -1,4 +1,4 @@
-#include "register/record/KvarelEvaluation.h"
+#include "register/record/GradeLists.h"
 
 #include "common/Database.h"
 #include "common/Text.h"
