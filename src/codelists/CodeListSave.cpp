@@ -6,7 +6,7 @@
 #include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "security/CurrentRights.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 #include <QDate>
 

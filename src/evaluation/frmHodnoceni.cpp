@@ -8,7 +8,7 @@
 #include "evaluation/HodnoceniSave.h"
 #include "evaluation/frmHodnoceniAdd.h"
 #include "security/CurrentRights.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 #include <QDate>
 

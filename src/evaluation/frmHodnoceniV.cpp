@@ -10,7 +10,7 @@
 #include "evaluation/PrepocitatVse.h"
 #include "evaluation/Scales.h"
 #include "security/CurrentRights.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 #include <QDate>
 

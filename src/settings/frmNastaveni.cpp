@@ -9,7 +9,7 @@
 #include "security/CurrentRights.h"
 #include "settings/SettingNameDialogs.h"
 #include "shell/Help.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 namespace zrv {
 
