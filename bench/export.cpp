@@ -424,7 +424,7 @@ int main(int argc, char** argv) {
         {
             ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
             NoProgress progress;
-            ExportRun run(ctx, source, options, progress);
+            ExportRun run(ctx, ctx.fileDialog, source, options, progress);
             run.build(model);
             const double b = timer.nsecsElapsed() / 1e9;
             const QString file = dir.filePath(QStringLiteral("formatted.xlsx"));

@@ -27,8 +27,8 @@
 #include "shell/Help.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
+#include "shell/view/LoginView.h"
 #include "shell/view/ShellViews.h"
-#include "shell/view/frmLoginView.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -41,10 +41,10 @@ int main(int argc, char** argv) {
     if (qtTranslation.load()) QApplication::installTranslator(&qtTranslation);
 
     zrv::QtDesktopOpener opener;
-    zrv::setDesktopOpener(&opener);
     zrv::QtSettingsStore settings;
     zrv::QtDialogs dialogs;
     zrv::Context ctx(settings, dialogs);
+    ctx.setOpener(&opener);
     zrv::FormHost host(ctx.forms);
     dialogs.setHost(&host);
     dialogs.setHelp([&ctx](int topic) { zrv::showHelp(ctx, topic); });

@@ -12,19 +12,6 @@ namespace zrv {
 
 namespace {
 
-struct ActionLook {
-    WindowAction action;
-    const char* captionSuffix;
-    const char* button;  // null: the button is hidden
-};
-
-const ActionLook kActions[] = {
-    {WindowAction::Novy, " (Nový záznam)", "Uložit"},
-    {WindowAction::Upravit, " (Upravit záznam)", "Uložit"},
-    {WindowAction::Vymazat, " (Vymazat záznam)", "Vymazat"},
-    {WindowAction::Zobrazit, " (Zobrazit záznam)", nullptr},
-};
-
 // "Založil:   " + who + "  " + day; a Null part shows as nothing.
 QString auditText(const QString& label, const QVariant& who, const QVariant& day) {
     return label + QStringLiteral("   ") + trim(who.toString()) + QStringLiteral("  ") + formatDate(fromDbDate(day));
@@ -59,9 +46,7 @@ CodeListEditForm::CodeListEditForm(Context& ctx, const CodeList& list)
 void CodeListEditForm::load() {
     setSize(list_.editWidth, list_.editHeight);
     action_ = windowAction(ctx_.st.*list_.action);
-    const ActionLook* look = nullptr;
-    for (const ActionLook& a : kActions)
-        if (action_ == a.action) look = &a;
+    const ActionLook* look = actionLook(action_);
     if (!look) {
         close();  // opened without an action: nothing to show
         return;

@@ -3,20 +3,16 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "security/CurrentRights.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 #include <QDate>
 
 namespace zrv {
 
 namespace {
-
-constexpr WindowAction kNovy = WindowAction::Novy;
-constexpr WindowAction kUpravit = WindowAction::Upravit;
-constexpr WindowAction kVymazat = WindowAction::Vymazat;
 
 Message refusal(const CodeList& l) {
     return {QStringLiteral("Nemáte oprávnění měnit tento číselník !"), l.renameTitle, Icon::Exclamation, Buttons::Ok,
@@ -30,9 +26,10 @@ public:
         : ctx_(ctx), l_(l), r_(r), db_(*ctx.st.db), text_(trim(r.text)), puv_(trim(r.puvodniPolozka)) {}
 
     SaveOutcome run() {
-        const bool isDelete = r_.action == kVymazat;
+        const bool isDelete = r_.action == WindowAction::Vymazat;
         if (!isDelete && puv_ == text_) return SaveOutcome::Unchanged;
-        if (r_.action != kNovy && r_.action != kUpravit && !isDelete) return SaveOutcome::Unchanged;
+        if (r_.action != WindowAction::Novy && r_.action != WindowAction::Upravit && !isDelete)
+            return SaveOutcome::Unchanged;
         switch (requireRight(ctx_.st, ctx_.dialogs, l_.modifyRight, refusal(l_))) {
             case RightCheck::Granted:
                 break;
@@ -64,7 +61,7 @@ public:
                 warn(l_.refusalText, l_.refusalTitle);
                 return SaveOutcome::InUse;
             }
-            const bool used = r_.action == kUpravit && usageCount(puv_) != 0;
+            const bool used = r_.action == WindowAction::Upravit && usageCount(puv_) != 0;
             if (used && !agreed) {
                 tx.rollback();
                 const Answer a =
@@ -108,7 +105,7 @@ private:
         const QVariant others =
             db_.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE trim(%2) = ? COLLATE CZ AND rowid <> ?")
                            .arg(l_.table, l_.field),
-                       {r_.action == kVymazat ? text_ : puv_, r_.rowId});
+                       {r_.action == WindowAction::Vymazat ? text_ : puv_, r_.rowId});
         return others.toLongLong() > 0 ? QStringLiteral("trim(%1) = ? COLLATE BINARY").arg(l_.usageField)
                                        : QStringLiteral("trim(%1) = ? COLLATE CZ").arg(l_.usageField);
     }
@@ -127,11 +124,11 @@ private:
         const QString user = trim(ctx_.st.AktUzivatel);
         const QDate today = QDate::currentDate();
         int changed = 0;
-        if (r_.action == kNovy) {
+        if (r_.action == WindowAction::Novy) {
             changed = db_.execute(
                 QStringLiteral("INSERT INTO %1 (%2, nuzivatel, ndatum) VALUES (?, ?, ?)").arg(l_.table, l_.field),
                 {text_, user, today});
-        } else if (r_.action == kUpravit) {
+        } else if (r_.action == WindowAction::Upravit) {
             // Only the row opened, and only while it still holds the item.
             changed = db_.execute(QStringLiteral("UPDATE %1 SET %2 = ?, muzivatel = ?, mdatum = ? "
                                                  "WHERE rowid = ? AND trim(%2) = ? COLLATE CZ")

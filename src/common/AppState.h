@@ -60,6 +60,9 @@ struct AppState {
     bool PrehledVzestupne = false;
     bool PrehledRadekAktivni = false;
     bool PrehledPotlacitZmenu = false;
+    // A rebuild of the overview grid (NaplnPrehled) is running; a second one
+    // started inside it is refused.
+    bool overviewRebuildRunning = false;
 
     // Kvarel record window and partial tasks. A null date means no date.
     int16_t KvarId = 0;

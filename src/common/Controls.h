@@ -223,8 +223,6 @@ public:
     void setSize(int rows, int cols);  // resets the cells to empty texts
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int n) { set(fixedRows_, n); }
-    int fixedCols() const { return fixedCols_; }
-    void setFixedCols(int n) { set(fixedCols_, n); }
     QString text(int row, int col) const { return cells_.at(row).at(col); }
     void setText(int row, int col, const QString& t);
     // Replaces all cells at once: rows of equal length.
@@ -257,7 +255,6 @@ private:
     QVector<QStringList> cells_;
     int cols_ = 0;
     int fixedRows_ = 1;
-    int fixedCols_ = 0;
     QVector<int> widths_;
     int row_ = 0;
     int col_ = 0;
@@ -271,7 +268,6 @@ public:
     void setTabs(const QStringList& tabs);
     int selected() const { return selected_; }  // from 0; -1 none
     void setSelected(int i);
-    QString selectedCaption() const { return selected_ >= 0 && selected_ < tabs_.size() ? tabs_.at(selected_) : QString(); }
     std::function<void()> onClick;
     void userSelect(int i);
 

@@ -11,9 +11,6 @@ public:
     void open(const QString&, OpenOutcome done) override { done(false); }
 };
 
-NoOpener noOpener;
-DesktopOpener* current = &noOpener;
-
 }  // namespace
 
 OpenOutcome informUnlessOpened(Dialogs& dialogs, const QString& text, const QString& title) {
@@ -22,7 +19,9 @@ OpenOutcome informUnlessOpened(Dialogs& dialogs, const QString& text, const QStr
     };
 }
 
-DesktopOpener& desktopOpener() { return *current; }
-void setDesktopOpener(DesktopOpener* opener) { current = opener ? opener : &noOpener; }
+DesktopOpener& noDesktopOpener() {
+    static NoOpener noOpener;
+    return noOpener;
+}
 
 }  // namespace zrv

@@ -1,7 +1,7 @@
 // Opening a file with the program the desktop associates with its type: no
 // shell and no command line are involved, and nobody waits for the program.
-// The application installs the desktop's opener; tests install one that
-// records.
+// The application installs the desktop's opener in the Context; tests
+// install one that records.
 #pragma once
 
 #include <QString>
@@ -25,8 +25,7 @@ public:
 // the file; an empty title is the application's.
 OpenOutcome informUnlessOpened(Dialogs& dialogs, const QString& text, const QString& title = QString());
 
-// The opener in use; until one is installed, every opening fails.
-DesktopOpener& desktopOpener();
-void setDesktopOpener(DesktopOpener* opener);
+// The opener in use before one is installed: every opening fails.
+DesktopOpener& noDesktopOpener();
 
 }  // namespace zrv

@@ -55,7 +55,6 @@ public:
     // same window are ignored.
     void notifyActive(Form* form);
     Form* activeChild() const { return activeChild_; }
-    Form* activeTop() const { return activeTop_; }
     std::vector<Form*> loaded() const;
 
     // Ends the program at once, without any window's closing steps (the

@@ -16,6 +16,18 @@ constexpr Named kActions[] = {
     {WindowAction::Zobrazit, "zobrazit"},
 };
 
+struct Look {
+    WindowAction action;
+    ActionLook look;
+};
+
+constexpr Look kLooks[] = {
+    {WindowAction::Novy, {" (Nový záznam)", "Uložit"}},
+    {WindowAction::Upravit, {" (Upravit záznam)", "Uložit"}},
+    {WindowAction::Vymazat, {" (Vymazat záznam)", "Vymazat"}},
+    {WindowAction::Zobrazit, {" (Zobrazit záznam)", nullptr}},
+};
+
 }  // namespace
 
 QString actionText(WindowAction action) {
@@ -32,6 +44,12 @@ std::optional<WindowAction> windowAction(const QString& text) {
 
 bool isReadOnly(std::optional<WindowAction> action) {
     return action == WindowAction::Vymazat || action == WindowAction::Zobrazit;
+}
+
+const ActionLook* actionLook(std::optional<WindowAction> action) {
+    for (const Look& l : kLooks)
+        if (action == l.action) return &l.look;
+    return nullptr;
 }
 
 }  // namespace zrv

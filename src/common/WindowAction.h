@@ -20,4 +20,14 @@ std::optional<WindowAction> windowAction(const QString& text);
 // "vymazat" and "zobrazit" show the row without letting it be edited.
 bool isReadOnly(std::optional<WindowAction> action);
 
+// How an edit window shows its action: the end of its caption and the
+// caption of its save button.
+struct ActionLook {
+    const char* captionSuffix;  // " (Nový záznam)" …
+    const char* button;         // null: the button is hidden
+};
+
+// The look of the action; null for none.
+const ActionLook* actionLook(std::optional<WindowAction> action);
+
 }  // namespace zrv

@@ -5,11 +5,7 @@
 
 namespace zrv {
 
-namespace {
-
 int firstCode(int i) { return 10 * (i - 1) + 1; }
-
-}  // namespace
 
 int evaluationTypeCount(Database& db) {
     // The collation of typ makes the comparison ignore letter case and

@@ -18,6 +18,9 @@ namespace zrv {
 
 class Database;
 
+// The code (`cr`) of the first row of type i: 10 × (i − 1) + 1.
+int firstCode(int i);
+
 // The number of types in use.
 int evaluationTypeCount(Database& db);
 

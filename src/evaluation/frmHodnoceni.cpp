@@ -3,12 +3,12 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "evaluation/HodnoceniSave.h"
 #include "evaluation/frmHodnoceniAdd.h"
 #include "security/CurrentRights.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 #include <QDate>
 

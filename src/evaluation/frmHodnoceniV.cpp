@@ -3,14 +3,14 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dates.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "evaluation/AlgorithmCheck.h"
 #include "evaluation/AlgorithmComposer.h"
 #include "evaluation/PrepocitatVse.h"
 #include "evaluation/Scales.h"
 #include "security/CurrentRights.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 #include "common/Database.h"
 #include "common/DesktopOpener.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/TemporaryBeside.h"
 #include "export/DataSheets.h"
 #include "export/ExportProgress.h"
@@ -14,7 +14,6 @@
 #include "export/Workbook.h"
 #include "export/XlsxCheck.h"
 #include "export/XlsxFile.h"
-#include "shell/MDIKvarely.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,8 +53,9 @@ QString exceptionText(const std::exception_ptr& failure) {
 
 }  // namespace
 
-ExportRun::ExportRun(Context& ctx, ExportSource& source, const ExportOptions& options, ExportProgress& progress)
-    : ctx_(ctx), source_(source), options_(options), progress_(progress) {
+ExportRun::ExportRun(Context& ctx, FileDialogState& fileDialog, ExportSource& source, const ExportOptions& options,
+                     ExportProgress& progress)
+    : ctx_(ctx), fileDialog_(fileDialog), source_(source), options_(options), progress_(progress) {
     writeFile = writeXlsx;
 }
 
@@ -170,9 +170,7 @@ ExportRun::Outcome ExportRun::run() {
     request.fileName = QStringLiteral("Zrv1.xlsx");
     request.filter = QStringLiteral("Sešit Microsoft Excel (*.xlsx)");
     request.filterIndex = 1;
-    FileDialogState own;
-    auto* main = ctx_.forms.find<MDIKvarely>(MDIKvarely::kName);
-    const std::optional<QString> chosen = ctx_.dialogs.chooseFile(main ? main->cdlMain : own, request);
+    const std::optional<QString> chosen = ctx_.dialogs.chooseFile(fileDialog_, request);
     if (!chosen || chosen->isEmpty()) return Outcome::NoFile;
     fileName_ = *chosen;
     if (QFileInfo(fileName_).suffix().isEmpty()) fileName_ += QStringLiteral(".xlsx");
@@ -214,11 +212,8 @@ ExportRun::Outcome ExportRun::run() {
                             kTitle, Icon::Information);
     if (ctx_.dialogs.message({QStringLiteral("Přejete si prohlédnout vytvořený export nyní?"), kTitle, Icon::Question,
                               Buttons::YesNo, std::nullopt}) == Answer::Yes) {
-        const OpenOutcome done = informUnlessOpened(ctx_.dialogs, QStringLiteral("Nelze najít program Excel.exe"));
-        if (openFile)
-            openFile(fileName_, done);
-        else
-            done(false);
+        ctx_.opener().open(fileName_,
+                           informUnlessOpened(ctx_.dialogs, QStringLiteral("Nelze najít program Excel.exe")));
     }
     return Outcome::Written;
 }

@@ -5,7 +5,6 @@
 // then the offer to view it.
 #pragma once
 
-#include "common/DesktopOpener.h"
 #include "export/ExportOptions.h"
 
 #include <QString>
@@ -16,6 +15,7 @@
 namespace zrv {
 
 struct Context;
+struct FileDialogState;
 class ExportSource;
 class ExportProgress;
 class Workbook;
@@ -38,10 +38,11 @@ public:
         Aborted,    // stopped for the program's closing; nothing was written
     };
 
-    ExportRun(Context& ctx, ExportSource& source, const ExportOptions& options, ExportProgress& progress);
+    // `fileDialog`: the program's file dialog, whose properties keep their
+    // values between uses.
+    ExportRun(Context& ctx, FileDialogState& fileDialog, ExportSource& source, const ExportOptions& options,
+              ExportProgress& progress);
 
-    // Hands the written file to the desktop's program for its type.
-    std::function<void(const QString& path, OpenOutcome done)> openFile;
     // Writes the workbook into `file` (scratch files into `scratchDir`); runs
     // on a thread of its own, touching nothing but its arguments.
     using Writer = std::function<void(const Workbook& book, const QString& file, const QString& scratchDir,
@@ -64,6 +65,7 @@ private:
     std::exception_ptr whilePainted(const std::function<void()>& work);
 
     Context& ctx_;
+    FileDialogState& fileDialog_;
     ExportSource& source_;
     ExportOptions options_;
     ExportProgress& progress_;

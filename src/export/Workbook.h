@@ -106,7 +106,6 @@ public:
     // The closing format of a data sheet: every cell, written or not, gets
     // this alignment and wrapping.
     void alignAllCells(HAlign h, VAlign v, bool wrap);
-    bool allCellsAligned() const { return allStyleId_ >= 0; }
     int allCellsStyleId() const { return allStyleId_; }
 
     void setRowHeight(int row, double points);
@@ -151,7 +150,6 @@ public:
     Sheet* sheet(const QString& name);
     const std::vector<std::unique_ptr<Sheet>>& sheets() const { return sheets_; }
     int activeIndex() const { return active_; }
-    Sheet* activeSheet() { return active_ >= 0 ? sheets_[active_].get() : nullptr; }
 
     // The index of the style, added when new; style 0 is the default look.
     uint16_t styleId(const CellStyle& style);

@@ -2,7 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/SharedTables.h"
 #include "common/Text.h"
 #include "export/AnimCopyProgress.h"
@@ -141,8 +141,7 @@ void frmExportXls::exportCommand() {
     setControlsEnabled(false);
     ExportSource source(*ctx_.st.db, *selection_);
     AnimCopyProgress progress(ctx_, letEventsThrough, abort_);
-    ExportRun run(ctx_, source, opts, progress);
-    run.openFile = openFile;
+    ExportRun run(ctx_, ctx_.fileDialog, source, opts, progress);
     if (writeFile) run.writeFile = writeFile;
     try {
         run.run();

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "common/Controls.h"
-#include "common/DesktopOpener.h"
 #include "common/Database.h"
 #include "common/Form.h"
 #include "export/ExportOptions.h"
@@ -33,10 +32,8 @@ public:
 
     void cmdExport_Click();
 
-    // Installed by the view: lets pending input through during a run, and
-    // opens a written file with the desktop's program for its type.
+    // Installed by the view: lets pending input through during a run.
     std::function<void()> letEventsThrough;
-    std::function<void(const QString& path, OpenOutcome done)> openFile;
     // Asked by the view after a run that a closing request stopped.
     std::function<void()> closeAfterRun;
     // In place of the workbook writer when set (a test's slow stand-in).

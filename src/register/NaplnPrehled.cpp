@@ -54,8 +54,6 @@ QVector<QStringList> narrowed(const Grid& g, int cols) {
     return cells;
 }
 
-bool rebuildRunning = false;
-
 enum class ValueKind { Number, Text, Bool, Single, Date };
 
 ValueKind kindOf(const QString& field) {
@@ -135,8 +133,8 @@ QString overviewStatement(const QStringList& fields, const QString& sortField, b
 }
 
 bool NaplnPrehled(AppState& st, Grid& grdKvar, const OverviewQuery& query) {
-    if (rebuildRunning) return false;
-    FlagScope running(rebuildRunning, true, false);
+    if (st.overviewRebuildRunning) return false;
+    FlagScope running(st.overviewRebuildRunning, true, false);
     FlagScope rowHandling(st.PrehledRadekAktivni, false, true);
     const QString list = query.columnList;  // this rebuild's own copy
     const KvarelFilter& filter = query.filter;

@@ -3,10 +3,12 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/SettingsStore.h"
 #include "common/Text.h"
 #include "register/NaplnPrehled.h"
+#include "register/frmKvarelyNast.h"
+#include "register/frmKvarelyNastUloz.h"
 #include "shell/PopupHandover.h"
 
 #include <algorithm>
@@ -132,9 +134,9 @@ void frmKvarelyGrid::cmdObnovit_Click() {
 
 void frmKvarelyGrid::unload() { keepLayoutAndSort(); }
 
-void frmKvarelyGrid::cmdVyber_Click() { ctx_.forms.showModal(QStringLiteral("frmKvarelyNast")); }
+void frmKvarelyGrid::cmdVyber_Click() { ctx_.forms.showModal(frmKvarelyNast::kName); }
 
-void frmKvarelyGrid::cmdNastaveni_Click() { ctx_.forms.showModal(QStringLiteral("frmKvarelyNastUloz")); }
+void frmKvarelyGrid::cmdNastaveni_Click() { ctx_.forms.showModal(frmKvarelyNastUloz::kName); }
 
 void frmKvarelyGrid::cmbTrideni_Click() { ctx_.st.PrehledTrideni = cmbTrideni.text(); }
 

@@ -2,7 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/SettingsStore.h"
 #include "common/Text.h"
 #include "register/frmKvarelyGrid.h"

@@ -4,36 +4,13 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "register/record/frmKvarely.h"
 #include "security/CurrentRights.h"
 #include "shell/frmKalendar.h"
 
 namespace zrv {
-
-namespace {
-
-constexpr WindowAction kNovy = WindowAction::Novy;
-constexpr WindowAction kUpravit = WindowAction::Upravit;
-constexpr WindowAction kVymazat = WindowAction::Vymazat;
-constexpr WindowAction kZobrazit = WindowAction::Zobrazit;
-const QString kRecordWindow = QStringLiteral("frmKvarely");
-
-struct ActionLook {
-    WindowAction action;
-    const char* suffix;
-    const char* button;  // null: hidden
-};
-
-const ActionLook kActions[] = {
-    {kNovy, " (Nový záznam)", "Uložit"},
-    {kUpravit, " (Upravit záznam)", "Uložit"},
-    {kVymazat, " (Vymazat záznam)", "Vymazat"},
-    {kZobrazit, " (Zobrazit záznam)", nullptr},
-};
-
-}  // namespace
 
 frmUkoly::frmUkoly(Context& ctx) : Form(kName), ctx_(ctx) {
     setCaption(QStringLiteral("Dílčí úkoly"));
@@ -49,26 +26,24 @@ frmUkoly::frmUkoly(Context& ctx) : Form(kName), ctx_(ctx) {
     medTermin.onLostFocus = [this] { medTermin_LostFocus(); };
     // The task belongs to the record window's kvarel: it goes with it.
     connect(&ctx_.forms, &FormRegistry::formUnloaded, this, [this](Form* f) {
-        if (f != this && f->name() == kRecordWindow) close();
+        if (f != this && f->name() == frmKvarely::kName) close();
     });
 }
 
 void frmUkoly::load() {
     setSize(6225, 4545);
     action_ = windowAction(ctx_.st.UkolAkce);
-    const ActionLook* look = nullptr;
-    for (const ActionLook& a : kActions)
-        if (action_ == a.action) look = &a;
-    if (!look || !ctx_.forms.isLoaded(kRecordWindow)) {
+    const ActionLook* look = actionLook(action_);
+    if (!look || !ctx_.forms.isLoaded(frmKvarely::kName)) {
         close();
         return;
     }
-    setCaption(QStringLiteral("Dílčí úkoly") + QString::fromUtf8(look->suffix));
+    setCaption(QStringLiteral("Dílčí úkoly") + QString::fromUtf8(look->captionSuffix));
     if (look->button)
         cmdUlozit.setCaption(QString::fromUtf8(look->button));
     else
         cmdUlozit.setVisible(false);
-    if (action_ != kNovy && !loadTask()) return;
+    if (action_ != WindowAction::Novy && !loadTask()) return;
     if (readOnly()) {
         txtUkol.setLocked(true);
         txtZodpovida.setLocked(true);
@@ -80,7 +55,7 @@ void frmUkoly::load() {
 bool frmUkoly::readOnly() const { return isReadOnly(action_); }
 
 bool frmUkoly::loadTask() {
-    Form* record = ctx_.forms.find(kRecordWindow);
+    Form* record = ctx_.forms.find(frmKvarely::kName);
     auto* grid = record ? qobject_cast<Grid*>(record->control(QStringLiteral("grdUkoly"))) : nullptr;
     Rows rows;
     if (grid && grid->row() >= 1) {
@@ -149,29 +124,30 @@ void frmUkoly::cmdUlozit_Click() {
     int changed = 0;
     qint64 newRow = -1;
     bool duplicate = false;
-    auto* record = ctx_.forms.find<frmKvarely>(kRecordWindow);
+    auto* record = ctx_.forms.find<frmKvarely>(frmKvarely::kName);
     try {
         Database& db = *st.db;
         Database::Transaction t(db);
         // The tasks under the number are the record window's kvarel's only
         // while that kvarel stands there; otherwise no row is changed.
         const bool held = !record || record->holdsLoadedKvarel(db);
-        const bool test = held && (action_ == kNovy || (action_ == kUpravit && ukol != trim(storedText_)));
+        const bool test = held && (action_ == WindowAction::Novy ||
+                                   (action_ == WindowAction::Upravit && ukol != trim(storedText_)));
         // The message waits until the lock is given up.
         duplicate = test && db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"),
                                       {kvarId, ukol})
                                     .toInt() != 0;
         if (held && !duplicate) {
-            if (action_ == kNovy) {
+            if (action_ == WindowAction::Novy) {
                 changed = db.execute(
                     QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
                     {kvarId, toDbDate(termin), zodpovida, ukol});
                 if (changed == 1) newRow = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
-            } else if (action_ == kUpravit)
+            } else if (action_ == WindowAction::Upravit)
                 changed = db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
                                                     "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
                                      {toDbDate(termin), zodpovida, ukol, rowId_, kvarId, storedText_});
-            else if (action_ == kVymazat)
+            else if (action_ == WindowAction::Vymazat)
                 changed = db.execute(
                     QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
                     {rowId_, kvarId, storedText_});

@@ -3,7 +3,7 @@
 #include "common/AppState.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "security/RightsString.h"
 

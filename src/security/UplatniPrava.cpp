@@ -2,8 +2,9 @@
 
 #include "common/Context.h"
 #include "common/Database.h"
+#include "common/Form.h"
+#include "security/GovernedItems.h"
 #include "security/RightsString.h"
-#include "shell/MDIKvarely.h"
 
 namespace zrv {
 
@@ -45,14 +46,14 @@ constexpr Right kModifyParts[] = {
 // Where the states go: the items of the main window (none when it is not
 // loaded), and the names met, when they are being listed.
 struct MainMenus {
-    MDIKvarely* window = nullptr;
+    GovernedItems* window = nullptr;
     QStringList* names = nullptr;
 };
 
 void enable(const MainMenus& main, const QString& name, bool on) {
     if (main.names) main.names->append(name);
     if (!main.window) return;
-    if (MenuItem* item = main.window->menu(name)) item->setEnabled(on);
+    main.window->allowItem(name, on);
 }
 
 void enable(const MainMenus& main, const char* name, bool on) { enable(main, QLatin1String(name), on); }
@@ -109,7 +110,7 @@ void applyRightsTo(const RightsString& rights, AppState& st, const MainMenus& ma
 
 }  // namespace
 
-void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main) { applyRightsTo(rights, st, {main}); }
+void applyRights(const RightsString& rights, AppState& st, GovernedItems* main) { applyRightsTo(rights, st, {main}); }
 
 QStringList governedMenuItemNames() {
     // Every item is set at least once whatever the string holds.
@@ -125,7 +126,7 @@ void UplatniPrava(Context& ctx) {
     RightsString rights;
     if (ctx.st.db)
         if (auto read = RightsString::read(*ctx.st.db, ctx.st.AktUzivatel)) rights = *read;
-    applyRights(rights, ctx.st, ctx.forms.find<MDIKvarely>(MDIKvarely::kName));
+    applyRights(rights, ctx.st, ctx.forms.find<GovernedItems>(kMainWindowName));
 }
 
 }  // namespace zrv

@@ -9,7 +9,7 @@ namespace zrv {
 
 struct Context;
 struct AppState;
-class MDIKvarely;
+class GovernedItems;
 class RightsString;
 
 // Reads the rights of AktUzivatel from db afresh and applies them. A user or
@@ -19,7 +19,7 @@ void UplatniPrava(Context& ctx);
 
 // Applies a rights string already read: the flags, and the items of `main`
 // when it is loaded.
-void applyRights(const RightsString& rights, AppState& st, MDIKvarely* main);
+void applyRights(const RightsString& rights, AppState& st, GovernedItems* main);
 
 // The names of the main window's items that applyRights looks up, each once:
 // a name the window lacks would be skipped without a word.

@@ -3,7 +3,7 @@
 #include "common/Context.h"
 #include "common/Controls.h"
 #include "common/Form.h"
-#include "shell/MDIKvarely.h"
+#include "security/GovernedItems.h"
 
 #include <vector>
 
@@ -53,9 +53,9 @@ void allow(Control* c, bool on) {
 
 void UplatniPravaKvarel(Context& ctx) {
     const AppState& st = ctx.st;
-    if (auto* main = ctx.forms.find<MDIKvarely>(MDIKvarely::kName))
+    if (auto* main = ctx.forms.find<GovernedItems>(kMainWindowName))
         for (const char* item : kTaskPopupItems)
-            if (MenuItem* m = main->menu(QLatin1String(item))) m->setEnabled(st.PravoModDilci);
+            main->allowItem(QLatin1String(item), st.PravoModDilci);
 
     Form* record = ctx.forms.find(kRecordWindowName);
     if (!record) return;

@@ -3,7 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "security/AdminWrite.h"
 #include "security/frmAdmiPrav.h"

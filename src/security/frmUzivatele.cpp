@@ -4,7 +4,7 @@
 #include "common/CzechCollation.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "security/AdminWrite.h"
 #include "security/frmUzivateleAdd.h"

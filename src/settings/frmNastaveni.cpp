@@ -3,13 +3,13 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/SettingsStore.h"
 #include "evaluation/PrepocitatVse.h"
 #include "security/CurrentRights.h"
 #include "settings/SettingNameDialogs.h"
 #include "shell/Help.h"
-#include "shell/Startup.h"
+#include "shell/ObnovStavNastaveni.h"
 
 namespace zrv {
 

@@ -2,7 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Database.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "security/RightsString.h"
 #include "security/UplatniPrava.h"
@@ -18,7 +18,7 @@ namespace {
 const QString kNedefinovane = QStringLiteral("nedefinované");
 }
 
-MDIKvarely::MDIKvarely(Context& ctx) : Form(kName, Kind::Frame), ctx_(ctx) {
+MDIKvarely::MDIKvarely(Context& ctx) : Form(kName, Kind::Frame), cdlMain(ctx.fileDialog), ctx_(ctx) {
     setCaption(QStringLiteral("Pelotrix"));
     menuBar_ = {&mnuKvarely, &mnuHodnoceni, &mnuCiselniky, &mnuNastaveni, &mnuAdministrace, &mnuNapoveda};
     mnuStatusBar.setChecked(true);
@@ -75,6 +75,10 @@ MenuItem* MDIKvarely::popup(const QString& name) const {
 }
 
 MenuItem* MDIKvarely::menu(const QString& name) const { return findChild<MenuItem*>(name); }
+
+void MDIKvarely::allowItem(const QString& name, bool on) {
+    if (MenuItem* item = menu(name)) item->setEnabled(on);
+}
 
 QVector<MenuItem*> MDIKvarely::hiddenBeforeLogin() {
     return {&mnuKvarely,  &mnuHodnoceni, &mnuCiselniky, &mnuAdministrace, &mnuVlastNast,

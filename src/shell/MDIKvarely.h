@@ -1,19 +1,20 @@
 // The frame window: menu bar, the nine popup menus of the list grids, the
-// status bar stbMdi, the file dialog state cdlMain and the rights timer tick.
+// status bar stbMdi, the file dialog cdlMain and the rights timer tick.
 #pragma once
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Form.h"
+#include "security/GovernedItems.h"
 
 namespace zrv {
 
 struct Context;
 
-class MDIKvarely : public Form {
+class MDIKvarely : public Form, public GovernedItems {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("MDIKvarely");
+    static inline const QString kName = kMainWindowName;
     explicit MDIKvarely(Context& ctx);
 
     void load() override;
@@ -32,12 +33,15 @@ public:
     // Every menu bar item and popup, in menu-bar order.
     const QVector<MenuItem*>& menuBar() const { return menuBar_; }
     MenuItem* menu(const QString& name) const;
+    // The rights' verdict on a menu or popup item.
+    void allowItem(const QString& name, bool on) override;
 
     // The tick of tmrPrava (every 10 s, run by the view's timer).
     void tmrPrava_Timer();
 
     StatusBar stbMdi{this, QStringLiteral("stbMdi"), 2};
-    FileDialogState cdlMain;
+    // The program's one file dialog, kept in the Context.
+    FileDialogState& cdlMain;
 
     MenuItem mnuKvarely{this, QStringLiteral("mnuKvarely"), QStringLiteral("Kvarely")};
     MenuItem mnuKvarPreh{this, QStringLiteral("mnuKvarPreh"), QStringLiteral("Přehled"), &mnuKvarely};

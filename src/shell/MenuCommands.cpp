@@ -2,7 +2,7 @@
 
 #include "common/Context.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "schema/VytvoreniDatabaze.h"
 #include "shell/Help.h"
 #include "shell/MDIKvarely.h"

@@ -78,11 +78,4 @@ void Main(Context& ctx) {
     ctx.forms.show(MDIKvarely::kName);
 }
 
-void ObnovStavNastaveni(Context& ctx) {
-    if (auto* main = ctx.forms.find<MDIKvarely>(MDIKvarely::kName))
-        main->showSettingNames();
-    ctx.settings.write(keys::nastcis, ctx.st.NastCis);
-    ctx.settings.write(keys::nasthod, ctx.st.NastHod);
-}
-
 }  // namespace zrv

@@ -2,7 +2,7 @@
 // duplicate, usage, rename question and cascade), the change and its result.
 #include "CodeListFixture.h"
 
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 
 namespace zrv::test {
 namespace {

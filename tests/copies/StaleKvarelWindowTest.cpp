@@ -2,7 +2,7 @@
 // real process, edits that kvarel, deletes it, or deletes it and saves a new
 // kvarel that takes its number: the window and its task window write only
 // into the kvarel they loaded.
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "register/KvarelFixture.h"
 #include "register/TaskForms.h"
 #include "register/frmUkoly.h"

@@ -70,7 +70,7 @@ int childExport(const QStringList& args, const ExportRun::Writer& writer = {}) {
     options.kvarelyN = true;
     ExportSource source(*ctx.st.db, ExportSource::select(*ctx.st.db, {}, QString(), false));
     RecordingProgress progress;
-    ExportRun run(ctx, source, options, progress);
+    ExportRun run(ctx, ctx.fileDialog, source, options, progress);
     if (writer) run.writeFile = writer;
     say(QStringLiteral("outcome %1").arg(int(run.run())));
     return 0;

@@ -6,6 +6,7 @@
 #include "export/ExportRun.h"
 #include "export/ExportSource.h"
 #include "export/Workbook.h"
+#include "shell/MDIKvarely.h"
 #include "shell/frmAnimCopy.h"
 
 namespace zrv::test {
@@ -86,6 +87,22 @@ TEST_F(ExportRunTest, SaveDialogOffersAnXlsxFileAndAddsTheSuffix) {
     EXPECT_EQ(QStringList{QStringLiteral("bez_pripony.xlsx")}, folderFiles());
     EXPECT_EQ(QStringList{QStringLiteral("data_kvarely")},
               readWorkbook(out(QStringLiteral("bez_pripony.xlsx"))).sheets);
+}
+
+// The program has one file dialog: the export leaves its properties where
+// the main window's next use finds them.
+TEST_F(ExportRunTest, TheSaveDialogIsTheMainWindowsFileDialog) {
+    addThree();
+    ctx.forms.show(MDIKvarely::kName);
+    auto* main = ctx.forms.find<MDIKvarely>(MDIKvarely::kName);
+    ASSERT_TRUE(main);
+    main->cdlMain.initialDir = QStringLiteral("/data/zrv");
+    frmExportXls* w = openWindow();
+    w->chkKvarelyN.userClick();
+    exportTo(w, out());
+    EXPECT_EQ(QStringLiteral("Export dat do MS Excel"), main->cdlMain.title);
+    EXPECT_EQ(QDir::homePath(), main->cdlMain.initialDir);
+    EXPECT_EQ(out(), main->cdlMain.fileName);
 }
 
 TEST_F(ExportRunTest, StornoInTheSaveDialogOrNoToOverwriteWritesNothing) {
@@ -196,22 +213,28 @@ TEST_F(ExportRunTest, ViewQuestionOpensTheFileOrSaysNoProgramWasFound) {
     addThree();
     frmExportXls* w = openWindow();
     w->chkKvarelyN.userClick();
-    QStringList opened;
-    w->openFile = [&](const QString& p, const OpenOutcome& done) {
-        opened << p;
-        done(true);
-    };
+    // The desktop has a program for the file, then none.
+    struct Desktop : DesktopOpener {
+        void open(const QString& p, OpenOutcome done) override {
+            opened << p;
+            done(handles);
+        }
+        QStringList opened;
+        bool handles = true;
+    } desktop;
+    ctx.setOpener(&desktop);
     exportTo(w, out(), Answer::Yes);
-    EXPECT_EQ(QStringList{out()}, opened);
+    EXPECT_EQ(QStringList{out()}, desktop.opened);
     EXPECT_EQ(QStringLiteral("Export do MS Excel"), dialogs.messages().back().title);
 
-    w->openFile = [](const QString&, const OpenOutcome& done) { done(false); };
+    desktop.handles = false;
     dialogs.expectMessage(kCount, Answer::Yes, true);
     dialogs.expectFile(out(QStringLiteral("b.xlsx")));
     dialogs.expectMessage(kView, Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Nelze najít program Excel.exe"));
     w->cmdExport.userClick();
     EXPECT_TRUE(dialogs.done());
+    ctx.setOpener(nullptr);
 }
 
 TEST_F(ExportRunTest, ClosingTheWindowDuringARunStopsItAndWritesNothing) {
@@ -240,7 +263,7 @@ TEST_F(ExportRunTest, ProgressShowsEveryPhaseAndEndsAtTheCount) {
     o.kvarelyN = o.dilciN = o.legislativaN = true;
     ExportSource source(db(), ExportSource::select(db(), {}, QString(), false));
     RecordingProgress progress;
-    ExportRun run(ctx, source, o, progress);
+    ExportRun run(ctx, ctx.fileDialog, source, o, progress);
     Workbook book;
     ASSERT_TRUE(run.build(book));
     EXPECT_EQ(QStringLiteral("Export dat do sešitu MS Excel ..."), progress.caption);

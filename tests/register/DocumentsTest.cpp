@@ -14,14 +14,17 @@ namespace {
 // program for the file.
 class RecordingOpener : public DesktopOpener {
 public:
-    RecordingOpener() { setDesktopOpener(this); }
-    ~RecordingOpener() override { setDesktopOpener(nullptr); }
+    explicit RecordingOpener(Context& ctx) : ctx_(ctx) { ctx.setOpener(this); }
+    ~RecordingOpener() override { ctx_.setOpener(nullptr); }
     void open(const QString& path, OpenOutcome done) override {
         opened << path;
         done(handles);
     }
     QStringList opened;
     bool handles = true;
+
+private:
+    Context& ctx_;
 };
 
 class DocumentsTest : public TaskTest {
@@ -134,7 +137,7 @@ TEST_F(DocumentsTest, NoFolderSetStopsEveryButtonWithHelpOffered) {
 }
 
 TEST_F(DocumentsTest, OpensOnlyPlainNamesOfTheFourKindsInsideTheFolder) {
-    RecordingOpener opener;
+    RecordingOpener opener{ctx};
     touch(QStringLiteral("it's.doc"));
     QFile::link(QStringLiteral("/etc/hostname"), QDir(folder).filePath(QStringLiteral("odkaz.doc")));
     const QString missing = QStringLiteral("Soubor nelze najít! Překontrolujte cestu ve volbě Nastavení, Dokumenty");

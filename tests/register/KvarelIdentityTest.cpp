@@ -4,7 +4,7 @@
 // to another kvarel.
 #include "KvarelFixture.h"
 
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 
 namespace zrv::test {
 namespace {

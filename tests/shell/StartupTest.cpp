@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/SettingsStore.h"
 #include "shell/MDIKvarely.h"
+#include "shell/ObnovStavNastaveni.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 

@@ -3,7 +3,7 @@
 #include "codelists/CodeListEditForm.h"
 #include "codelists/view/CodeListFrame.h"
 #include "common/view/Binders.h"
-#include "shell/view/ShellBinders.h"
+#include "common/view/WindowFrame.h"
 
 #include <QFrame>
 #include <QLabel>

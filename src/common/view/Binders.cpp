@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,13 @@ void bind(Label& c, QLabel* w) {
     follow(c, w, [&c, w] { w->setText(c.caption()); });
     // The window set a click handler before its view was built.
     if (c.onClick) new ClickableLabel(c, w);
+}
+
+void bind(Label& c, QGroupBox* w) {
+    bindCommon(c, w);
+    auto apply = [&c, w] { w->setTitle(c.caption()); };
+    apply();
+    QObject::connect(&c, &Control::changed, w, apply);
 }
 
 void bind(CheckBox& c, QCheckBox* w) {

@@ -8,6 +8,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QLabel;
+class QGroupBox;
 class QCheckBox;
 class QRadioButton;
 class QComboBox;
@@ -54,6 +55,8 @@ void bind(MaskedDateBox& c, QLineEdit* w);
 void bind(Button& c, QPushButton* w);
 // A label whose control has a click handler takes left-button clicks.
 void bind(Label& c, QLabel* w);
+// A frame's caption as the title of a group box.
+void bind(Label& c, QGroupBox* w);
 void bind(CheckBox& c, QCheckBox* w);
 void bind(OptionButton& c, QRadioButton* w);
 void bind(ComboBox& c, QComboBox* w);

@@ -1,8 +1,8 @@
 #include "evaluation/view/HodnoceniAddView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "evaluation/frmHodnoceniAdd.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

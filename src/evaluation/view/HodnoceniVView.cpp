@@ -1,8 +1,8 @@
 #include "evaluation/view/HodnoceniVView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "evaluation/frmHodnoceniV.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "evaluation/view/HodnoceniView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "evaluation/frmHodnoceni.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QApplication>
 #include <QEvent>

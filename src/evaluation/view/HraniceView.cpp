@@ -1,8 +1,8 @@
 #include "evaluation/view/HraniceView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "evaluation/frmHranice.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -2,14 +2,13 @@
 
 #include "common/Context.h"
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "export/frmExportXls.h"
 #include "shell/MDIKvarely.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include "common/DesktopOpener.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -102,7 +101,6 @@ ExportXlsView::ExportXlsView(frmExportXls& form, Context& ctx) {
     layout->addLayout(buttons);
 
     form.letEventsThrough = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
-    form.openFile = [](const QString& path, OpenOutcome done) { desktopOpener().open(path, std::move(done)); };
     // The main window asked to close during a run: it closes once the run
     // has stopped, from the event loop.
     form.closeAfterRun = [&ctx] { QTimer::singleShot(0, &ctx.forms, [&ctx] { ctx.forms.unload(MDIKvarely::kName); }); };

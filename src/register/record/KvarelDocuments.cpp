@@ -126,7 +126,7 @@ void zobrazitDokument(Context& ctx, ListBox& list) {
     if (!kinds.contains(trim(name.right(4))))
         done(false);
     else
-        desktopOpener().open(file, done);
+        ctx.opener().open(file, done);
 }
 
 }  // namespace zrv

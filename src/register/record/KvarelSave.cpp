@@ -4,13 +4,14 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "evaluation/EvaluationTypeNames.h"
 #include "evaluation/NumberText.h"
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
 #include "register/record/KvarelDocuments.h"
+#include "register/record/KvarelNumber.h"
 #include "register/record/KvarelSaveChecks.h"
 #include "register/record/frmKvarely.h"
 #include "schema/Schema.h"
@@ -23,21 +24,6 @@
 namespace zrv {
 
 namespace {
-
-constexpr WindowAction kNovy = WindowAction::Novy;
-constexpr WindowAction kUpravit = WindowAction::Upravit;
-constexpr WindowAction kVymazat = WindowAction::Vymazat;
-constexpr int kMaxKvarelId = 32767;
-
-// The rights of the kvarel's parts, by the tab each governs.
-enum RightPos {
-    Polozka = position(Right::ModifyItem),
-    Hodnoceni = position(Right::ModifyEvaluation),
-    Pozadavek = position(Right::ModifyRegulationEntries),
-    Program = position(Right::ModifyProgramme),
-    Poznamky = position(Right::ModifyNotes),
-    Dokumenty = position(Right::ModifyDocuments),
-};
 
 // A statement that had to change exactly one row did not.
 struct RowNotChanged {
@@ -111,28 +97,30 @@ public:
     KvarelSaveOutcome run() {
         // The shown value; a recalculation that changed it counts as a change.
         w_.Prepocitat1();
-        if (action_ == kVymazat) return deleteKvarel();
+        if (action_ == WindowAction::Vymazat) return deleteKvarel();
         const std::optional<KvarelValues> v = values();
         if (!v) return KvarelSaveOutcome::KeptOpen;
-        if (action_ == kUpravit && unchanged(*v)) return KvarelSaveOutcome::Closed;
+        if (action_ == WindowAction::Upravit && unchanged(*v)) return KvarelSaveOutcome::Closed;
         if (!inputAccepted(w_, *v) || !regulationAccepted(*v)) return KvarelSaveOutcome::KeptOpen;
         const bool testDuplicate = keyChanged(*v);
         if (testDuplicate && isDuplicate(*v)) return refuseDuplicate();
         const bool copy = askForCopy(*v);
-        return write(*v, testDuplicate, copy && action_ == kUpravit);
+        return write(*v, testDuplicate, copy && action_ == WindowAction::Upravit);
     }
 
 private:
-    bool allowed(int p) {
-        if (!rights_[p - Polozka]) rights_[p - Polozka] = hasRight(ctx_.st, Right(p));
-        return *rights_[p - Polozka];
+    // The right to modify a part of the kvarel, read once per save.
+    bool allowed(Right r) {
+        std::optional<bool>& known = rights_[position(r) - position(Right::ModifyItem)];
+        if (!known) known = hasRight(ctx_.st, r);
+        return *known;
     }
 
     // nullopt when a date box holds no date the save can take.
     std::optional<KvarelValues> values() {
         KvarelValues v;
         static_cast<LoadedKvarel&>(v) = loaded_;
-        if (allowed(Polozka)) {
+        if (allowed(Right::ModifyItem)) {
             v.stredisko = w_.cmbStredisko.text();
             v.cinnost = w_.cmbCinnost.text();
             v.slozka = w_.cmbSlozka.text();
@@ -141,12 +129,12 @@ private:
             v.monitoring = w_.cmbMonitoring.text();
             v.vazba = w_.optVazbaA.value();
         }
-        if (allowed(Hodnoceni)) {
+        if (allowed(Right::ModifyEvaluation)) {
             for (int i = 1; i <= 10; ++i)
                 v.hodnoceni[i] = w_.cmbHodnoceni[i]->text();
             v.klasifikace = w_.txtKlasifikace.text();
         }
-        if (allowed(Program)) {
+        if (allowed(Right::ModifyProgramme)) {
             v.cil = w_.txtCil.text();
             v.hodnota = w_.txtCilovaH.text();
             v.zdroje = w_.cmbZdroje.text();
@@ -159,12 +147,12 @@ private:
             ctx_.st.DatumSplneno = *splneno;
             v.termin = formatDate(*termin);
             v.splneno = dateBoxText(*splneno);
-        } else if (action_ == kNovy) {
+        } else if (action_ == WindowAction::Novy) {
             v.splneno = kEmptyDateMask;
         }
-        if (allowed(Poznamky)) v.poznamky = w_.txtPoznamky.text();
-        if (allowed(Dokumenty)) v.dokumenty = storeDocuments(w_.lstDokumenty.items());
-        v.entries = allowed(Pozadavek) ? w_.entries : w_.loadedEntries();
+        if (allowed(Right::ModifyNotes)) v.poznamky = w_.txtPoznamky.text();
+        if (allowed(Right::ModifyDocuments)) v.dokumenty = storeDocuments(w_.lstDokumenty.items());
+        v.entries = allowed(Right::ModifyRegulationEntries) ? w_.entries : w_.loadedEntries();
         return v;
     }
 
@@ -185,7 +173,7 @@ private:
     // The duplicate test runs for a new kvarel and for an edit of a field
     // that it compares.
     bool keyChanged(const KvarelValues& v) const {
-        if (action_ == kNovy) return true;
+        if (action_ == WindowAction::Novy) return true;
         for (auto key : {&LoadedKvarel::kvarel, &LoadedKvarel::stredisko, &LoadedKvarel::cinnost, &LoadedKvarel::dopad,
                          &LoadedKvarel::splneno})
             if (trim(v.*key) != trim(loaded_.*key)) return true;
@@ -229,17 +217,8 @@ private:
     }
 
     KvarelSaveOutcome refuseFullRegister() {
-        dlg_.inform(QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"),
-                    QStringLiteral("Kvarel"), Icon::Exclamation);
+        tellRegisterFull(dlg_, QStringLiteral("Kvarel"));
         return KvarelSaveOutcome::KeptOpen;
-    }
-
-    // The number after the largest stored one; nullopt when the register is full.
-    std::optional<int> nextNumber() {
-        const QVariant max = db_.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-        if (max.isNull()) return 1;
-        if (max.toInt() >= kMaxKvarelId) return std::nullopt;
-        return max.toInt() + 1;
     }
 
     void expectOne(int changed) {
@@ -294,9 +273,9 @@ private:
             Database::Transaction tx(db_);
             // Another copy may have deleted the kvarel meanwhile, and saved a
             // new one that took its number: nothing is written into that.
-            if (action_ == kUpravit && !w_.holdsLoadedKvarel(db_)) throw RowNotChanged{0};
+            if (action_ == WindowAction::Upravit && !w_.holdsLoadedKvarel(db_)) throw RowNotChanged{0};
             QSet<QString> leftAlone;
-            if (action_ == kUpravit) keepOtherCopiesChanges(v, leftAlone);
+            if (action_ == WindowAction::Upravit) keepOtherCopiesChanges(v, leftAlone);
             // The questions were asked without a lock; the test that guards
             // the write runs again now that the write lock is held.
             if (testDuplicate && isDuplicate(v)) {
@@ -305,8 +284,8 @@ private:
             }
             const double klasifikace = significanceOf(v);
             int number = loaded_.id;
-            if (action_ == kNovy) {
-                const std::optional<int> next = nextNumber();
+            if (action_ == WindowAction::Novy) {
+                const std::optional<int> next = nextKvarelNumber(db_);
                 if (!next) {
                     tx.rollback();
                     return refuseFullRegister();
@@ -318,7 +297,7 @@ private:
                 updateKvarel(v, leftAlone, klasifikace);
             }
             if (copy) {
-                const std::optional<int> next = nextNumber();
+                const std::optional<int> next = nextKvarelNumber(db_);
                 if (!next) {
                     tx.rollback();
                     return refuseFullRegister();
@@ -425,8 +404,8 @@ private:
     // now (another kvarel, or the tasks of a new one another copy is making)
     // is not its own.
     KvarelSaveOutcome deleteKvarel() {
-        for (int p = Polozka; p <= Dokumenty; ++p)
-            if (!allowed(p)) {
+        for (int p = position(Right::ModifyItem); p <= position(Right::ModifyDocuments); ++p)
+            if (!allowed(Right(p))) {
                 dlg_.inform(QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
                             Icon::Exclamation);
                 return KvarelSaveOutcome::KeptOpen;
@@ -460,7 +439,8 @@ private:
 KvarelSaveOutcome saveKvarel(frmKvarely& window) {
     Context& ctx = window.context();
     const std::optional<WindowAction> action = window.loadedAction();
-    if (!ctx.st.db || !window.hasKvarel() || (action != kNovy && action != kUpravit && action != kVymazat))
+    if (!ctx.st.db || !window.hasKvarel() ||
+        (action != WindowAction::Novy && action != WindowAction::Upravit && action != WindowAction::Vymazat))
         return KvarelSaveOutcome::KeptOpen;
     try {
         return Save(window).run();

@@ -4,7 +4,7 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "register/record/KvarelDocuments.h"
 #include "register/record/KvarelSave.h"

@@ -57,7 +57,7 @@ struct RegulationEntries {
 class frmKvarely : public Form, public LoadedAction {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmKvarely");
+    static inline const QString kName = kRecordWindowName;
     static constexpr int kMaxEntries = 10;
 
     explicit frmKvarely(Context& ctx);

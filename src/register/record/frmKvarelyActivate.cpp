@@ -4,10 +4,10 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "evaluation/EvaluationTypeNames.h"
-#include "register/record/KvarelEvaluation.h"
+#include "register/record/GradeLists.h"
 #include "register/record/frmKvarely.h"
 #include "security/UplatniPravaKvarel.h"
 

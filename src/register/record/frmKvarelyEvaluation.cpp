@@ -3,7 +3,7 @@
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "evaluation/Scales.h"
 #include "evaluation/Significance.h"
 #include "register/record/frmKvarely.h"

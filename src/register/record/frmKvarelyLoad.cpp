@@ -4,11 +4,13 @@
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "common/Text.h"
 #include "evaluation/EvaluationTypeNames.h"
 #include "evaluation/NumberText.h"
+#include "register/frmKvarelyGrid.h"
 #include "register/record/KvarelDocuments.h"
+#include "register/record/KvarelNumber.h"
 #include "register/record/frmKvarely.h"
 
 namespace zrv {
@@ -16,29 +18,14 @@ namespace zrv {
 namespace {
 
 const QString kTitle = QStringLiteral("Kvarely");
-constexpr int kMaxKvarelId = 32767;
-
-struct ActionLook {
-    WindowAction action;
-    const char* caption;
-    const char* button;  // null: hidden
-};
-
-const ActionLook kActions[] = {
-    {WindowAction::Novy, "Kvarely (Nový záznam)", "Uložit"},
-    {WindowAction::Upravit, "Kvarely (Upravit záznam)", "Uložit"},
-    {WindowAction::Vymazat, "Kvarely (Vymazat záznam)", "Vymazat"},
-    {WindowAction::Zobrazit, "Kvarely (Zobrazit záznam)", nullptr},
-};
 
 // The overview's grid and the column that holds the kvarel's number.
-const QString kOverviewName = QStringLiteral("frmKvarelyGrid");
 const QString kOverviewGrid = QStringLiteral("grdKvar");
 
 // The number of the overview's current row (column 0 becomes current), or
 // the empty text when there is no overview or no row.
 QString overviewNumber(Context& ctx) {
-    Form* overview = ctx.forms.find(kOverviewName);
+    Form* overview = ctx.forms.find(frmKvarelyGrid::kName);
     auto* grid = overview ? qobject_cast<Grid*>(overview->control(kOverviewGrid)) : nullptr;
     if (!grid || grid->rows() == 0) return QString();
     grid->setCol(0);
@@ -96,14 +83,12 @@ void frmKvarely::load() {
     setupTaskGrid();
 
     action_ = windowAction(st.KvarAkce);
-    const ActionLook* look = nullptr;
-    for (const ActionLook& a : kActions)
-        if (action_ == a.action) look = &a;
+    const ActionLook* look = actionLook(action_);
     if (!look || !st.db) {
         close();  // nothing to show without an action or an open file
         return;
     }
-    setCaption(QString::fromUtf8(look->caption));
+    setCaption(kTitle + QString::fromUtf8(look->captionSuffix));
     if (look->button)
         cmdUlozit.setCaption(QString::fromUtf8(look->button));
     else
@@ -127,12 +112,12 @@ bool frmKvarely::loadNew(Database& db) {
     fillEvaluationLabels(evaluationTypeCount(db));
     pocetZaznamu = 0;
     showEntry(0);
-    const QVariant max = db.scalar(QStringLiteral("SELECT max(id) FROM kvarely"));
-    if (!max.isNull() && max.toInt() >= kMaxKvarelId) {
-        warn(ctx_, QStringLiteral("Registr kvarelů je plný: kvarel s číslem vyšším než 32767 nelze založit !"));
+    const std::optional<int> next = nextKvarelNumber(db);
+    if (!next) {
+        tellRegisterFull(ctx_.dialogs, kTitle);
         return false;
     }
-    st.KvarId = int16_t(max.isNull() ? 1 : max.toInt() + 1);
+    st.KvarId = int16_t(*next);
     st.DatumTermin = QDate();
     st.DatumSplneno = QDate();
     hasKvarel_ = true;

@@ -1,8 +1,8 @@
 #include "register/view/KvarelyNastUlozView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "register/frmKvarelyNastUloz.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "register/view/KvarelyNastView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "register/frmKvarelyNast.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

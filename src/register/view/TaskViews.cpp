@@ -4,10 +4,10 @@
 #include "common/view/Binders.h"
 #include "common/view/FormHost.h"
 #include "common/view/GridView.h"
+#include "common/view/WindowFrame.h"
 #include "register/frmDokumentyAdd.h"
 #include "register/frmUkoly.h"
 #include "register/frmUkolyGrd.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QComboBox>
 #include <QGroupBox>

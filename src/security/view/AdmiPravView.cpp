@@ -1,9 +1,9 @@
 #include "security/view/AdmiPravView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "security/frmAdmiPrav.h"
 #include "security/view/AdminViewParts.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

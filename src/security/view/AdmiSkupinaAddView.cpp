@@ -1,10 +1,10 @@
 #include "security/view/AdmiSkupinaAddView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "security/frmAdmiSkupinaAdd.h"
 #include "security/frmUzivateleAdd.h"
 #include "security/view/AdminViewParts.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QComboBox>
 #include <QFormLayout>

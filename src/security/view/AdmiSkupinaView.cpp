@@ -1,10 +1,10 @@
 #include "security/view/AdmiSkupinaView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "security/frmAdmiSkupina.h"
 #include "security/frmUzivatele.h"
 #include "security/view/AdminViewParts.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

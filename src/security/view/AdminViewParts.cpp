@@ -3,7 +3,6 @@
 #include "common/Controls.h"
 #include "common/Form.h"
 #include "common/view/Binders.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QEvent>
 #include <QGroupBox>

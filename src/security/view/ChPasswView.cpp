@@ -1,9 +1,9 @@
 #include "security/view/ChPasswView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "security/frmChPassw.h"
 #include "security/view/AdminViewParts.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "common/Context.h"
 #include "common/view/Binders.h"
 #include "common/view/FormHost.h"
+#include "common/view/WindowFrame.h"
 #include "settings/SettingNameDialogs.h"
 #include "settings/frmNastaveni.h"
 #include "shell/Help.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QCheckBox>
 #include <QComboBox>

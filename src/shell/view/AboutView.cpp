@@ -1,9 +1,9 @@
 #include "shell/view/AboutView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "shell/frmAbout.h"
 #include "shell/view/ShellArt.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QFrame>
 #include <QGridLayout>

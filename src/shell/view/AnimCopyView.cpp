@@ -1,6 +1,7 @@
 #include "shell/view/AnimCopyView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "shell/frmAnimCopy.h"
 #include "shell/view/ShellBinders.h"
 

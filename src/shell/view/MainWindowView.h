@@ -18,7 +18,6 @@ class MainWindowView : public QMainWindow, public FrameView {
 public:
     explicit MainWindowView(MDIKvarely& form);
     QMdiArea* mdiArea() override { return mdi_; }
-    QTimer* rightsTimer() const { return timer_; }
 
 private:
     QMdiArea* mdi_;

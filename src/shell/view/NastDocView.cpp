@@ -1,6 +1,7 @@
 #include "shell/view/NastDocView.h"
 
 #include "common/view/Binders.h"
+#include "common/view/WindowFrame.h"
 #include "shell/frmNastDoc.h"
 #include "shell/view/ShellBinders.h"
 

@@ -3,12 +3,9 @@
 // overview shows it again; then it is edited and deleted from the popup.
 #include "common/Context.h"
 #include "common/Database.h"
-#include "common/SettingsStore.h"
 #include "common/Text.h"
-#include "common/view/FormHost.h"
 #include "common/view/GridView.h"
 #include "common/view/QtDesktopOpener.h"
-#include "common/view/QtDialogs.h"
 #include "register/record/KvarelForms.h"
 #include "register/OverviewForms.h"
 #include "register/TaskForms.h"
@@ -19,13 +16,9 @@
 #include "register/record/view/KvarelViews.h"
 #include "register/view/OverviewViews.h"
 #include "register/view/TaskViews.h"
-#include "schema/NewDatabaseFile.h"
 #include "security/UplatniPrava.h"
 #include "shell/MDIKvarely.h"
-#include "shell/Startup.h"
-#include "shell/view/ShellViews.h"
 #include "support/StandInOpener.h"
-#include "support/TempDir.h"
 #include "support/ViewBench.h"
 #include "support/Waits.h"
 
@@ -55,39 +48,27 @@ void typeText(QWidget* w, const QString& text) {
         QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-class KvarelViewTest : public testing::Test {
+class KvarelViewTest : public test::ViewBench {
 protected:
     void SetUp() override {
-        const QString file = dir.path(QStringLiteral("zrv.mdb"));
-        NewDatabaseFile::create(file, settings.databasePassword());
-        ctx.st.db = Database::open(file, settings.databasePassword());
-        for (const char* s : {"Sklad", "Dílna"})
-            ctx.st.db->execute(QStringLiteral("INSERT INTO strediska (stredisko) VALUES (?)"), {QString::fromUtf8(s)});
-        ctx.st.db->execute(QStringLiteral("INSERT INTO cinnosti (cinnost) VALUES ('Údržba strojů')"));
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
-        dialogs.setHost(&host);
-        registerShellForms(ctx);
-        registerShellViews(host, ctx);
-        registerOverviewForms(ctx);
-        registerOverviewViews(host, ctx);
-        registerKvarelForms(ctx);
-        registerKvarelViews(host, ctx);
-        registerTaskForms(ctx);
-        registerTaskViews(host, ctx);
-        ctx.forms.show(MDIKvarely::kName);
-        auto* main = ctx.forms.find<MDIKvarely>(MDIKvarely::kName);
-        main->showAfterLogin();
+        startLoggedIn([this] {
+            for (const char* s : {"Sklad", "Dílna"})
+                ctx.st.db->execute(QStringLiteral("INSERT INTO strediska (stredisko) VALUES (?)"),
+                                   {QString::fromUtf8(s)});
+            ctx.st.db->execute(QStringLiteral("INSERT INTO cinnosti (cinnost) VALUES ('Údržba strojů')"));
+            registerOverviewForms(ctx);
+            registerOverviewViews(host, ctx);
+            registerKvarelForms(ctx);
+            registerKvarelViews(host, ctx);
+            registerTaskForms(ctx);
+            registerTaskViews(host, ctx);
+        });
+        if (HasFatalFailure()) return;
+        ctx.forms.find<MDIKvarely>(MDIKvarely::kName)->showAfterLogin();
         UplatniPrava(ctx);
         mainWindow()->resize(1280, 900);
         mainWindow()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
-    }
-    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
-    template <typename T>
-    T* widgetOf(const QString& form, const char* name) {
-        QWidget* view = host.viewOf(ctx.forms.find(form));
-        return view ? view->findChild<T*>(QLatin1String(name)) : nullptr;
     }
     GridView* overviewGrid() { return widgetOf<GridView>(QStringLiteral("frmKvarelyGrid"), "grdKvar"); }
 
@@ -125,12 +106,6 @@ protected:
         if (qEnvironmentVariableIsSet("ZRV_SCREENSHOTS"))
             mainWindow()->grab().save(qEnvironmentVariable("ZRV_SCREENSHOTS") + QLatin1Char('/') + name + ".png");
     }
-
-    test::TempDir dir;
-    MemorySettingsStore settings;
-    QtDialogs dialogs;
-    Context ctx{settings, dialogs};
-    FormHost host{ctx.forms};
 };
 
 TEST_F(KvarelViewTest, NewKvarelFromThePopupIsSavedEditedAndDeleted) {
@@ -416,7 +391,7 @@ TEST_F(KvarelViewTest, TaskGridsShowWholeDatesAndLabelsStandClear) {
 // desktop's opener ends with a failure, and the record window says so.
 TEST_F(KvarelViewTest, ShowingADocumentNoProgramTakesSaysSo) {
     QtDesktopOpener desktop;
-    setDesktopOpener(&desktop);
+    ctx.setOpener(&desktop);
     test::StandInOpener standIn(3);
     ctx.st.Dokumenty = dir.root();
     QFile(dir.path(QStringLiteral("plan.pdf"))).open(QIODevice::WriteOnly);
@@ -439,7 +414,7 @@ TEST_F(KvarelViewTest, ShowingADocumentNoProgramTakesSaysSo) {
     });
     QTest::mouseClick(widgetOf<QPushButton>(frmKvarely::kName, "cmdZobrazit"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 60000));
-    setDesktopOpener(nullptr);
+    ctx.setOpener(nullptr);
     EXPECT_EQ(text, QStringLiteral("Nelze najít asociovaný program"));
     EXPECT_EQ(title, QStringLiteral("ZRV"));
 }

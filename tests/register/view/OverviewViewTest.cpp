@@ -3,18 +3,12 @@
 // chooser, a layout saved and restored in the named layouts.
 #include "common/Context.h"
 #include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "common/view/FormHost.h"
 #include "common/view/GridView.h"
-#include "common/view/QtDialogs.h"
 #include "register/OverviewForms.h"
 #include "register/frmKvarelyGrid.h"
 #include "register/view/OverviewViews.h"
-#include "schema/NewDatabaseFile.h"
 #include "shell/MDIKvarely.h"
-#include "shell/Startup.h"
-#include "shell/view/ShellViews.h"
-#include "support/TempDir.h"
+#include "support/ViewBench.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -45,33 +39,26 @@ QPushButton* button(QWidget* in, const QString& caption) {
     return nullptr;
 }
 
-class OverviewViewTest : public testing::Test {
+class OverviewViewTest : public test::ViewBench {
 protected:
     void SetUp() override {
-        const QString file = dir.path(QStringLiteral("zrv.mdb"));
-        NewDatabaseFile::create(file, settings.databasePassword());
-        ctx.st.db = Database::open(file, settings.databasePassword());
-        ctx.st.Prihlasen = true;
-        ctx.st.AktUzivatel = QStringLiteral("Administrator");
         ctx.st.PrehledRadekAktivni = true;
-        const char* texts[] = {"Hluk", "chemikálie", "Odpad", "Emise"};
-        int id = 0;
-        for (const char* t : texts)
-            ctx.st.db->execute(
-                QStringLiteral(
-                    "INSERT INTO kvarely (id, stredisko, kvarel, klasifikace, hodnoceni1) VALUES (?,?,?,?,?)"),
-                {++id, QStringLiteral("Lisovna"), QString::fromUtf8(t), 10.5 * id, QStringLiteral("občas")});
-        dialogs.setHost(&host);
-        registerShellForms(ctx);
-        registerShellViews(host, ctx);
-        registerOverviewForms(ctx);
-        registerOverviewViews(host, ctx);
-        ctx.forms.show(MDIKvarely::kName);
+        startLoggedIn([this] {
+            const char* texts[] = {"Hluk", "chemikálie", "Odpad", "Emise"};
+            int id = 0;
+            for (const char* t : texts)
+                ctx.st.db->execute(
+                    QStringLiteral(
+                        "INSERT INTO kvarely (id, stredisko, kvarel, klasifikace, hodnoceni1) VALUES (?,?,?,?,?)"),
+                    {++id, QStringLiteral("Lisovna"), QString::fromUtf8(t), 10.5 * id, QStringLiteral("občas")});
+            registerOverviewForms(ctx);
+            registerOverviewViews(host, ctx);
+        });
+        if (HasFatalFailure()) return;
         mainWindow()->resize(1200, 800);
         mainWindow()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
     }
-    QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(host.windowOf(ctx.forms.find(MDIKvarely::kName))); }
     QWidget* overviewView() { return host.viewOf(ctx.forms.find(frmKvarelyGrid::kName)); }
     template <typename T>
     T* child(const char* name) {
@@ -101,12 +88,6 @@ protected:
         if (w != mainWindow())
             mainWindow()->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("_main.png"));
     }
-
-    test::TempDir dir;
-    MemorySettingsStore settings;
-    QtDialogs dialogs;
-    Context ctx{settings, dialogs};
-    FormHost host{ctx.forms};
 };
 
 TEST_F(OverviewViewTest, SortChooseFieldsSaveAndRestoreALayout) {

@@ -9,8 +9,8 @@
 #include "shell/Login.h"
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
+#include "shell/view/LoginView.h"
 #include "shell/view/ShellViews.h"
-#include "shell/view/frmLoginView.h"
 #include "support/TempDir.h"
 #include "support/ViewBench.h"
 

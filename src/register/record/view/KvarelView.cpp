@@ -3,8 +3,8 @@
 #include "codelists/view/CodeListFrame.h"
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
+#include "common/view/WindowFrame.h"
 #include "register/record/frmKvarely.h"
-#include "shell/view/ShellBinders.h"
 
 #include <QComboBox>
 #include <QFrame>

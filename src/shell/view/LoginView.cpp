@@ -1,4 +1,4 @@
-#include "shell/view/frmLoginView.h"
+#include "shell/view/LoginView.h"
 
 #include "common/view/Binders.h"
 #include "common/view/FormHost.h"
@@ -12,7 +12,7 @@
 
 namespace zrv {
 
-frmLoginView::frmLoginView(frmLogin& form) {
+LoginView::LoginView(frmLogin& form) {
     setObjectName(form.name());
     auto* lblJmeno = new QLabel(this);
     auto* txtUserName = new QLineEdit(this);
@@ -42,7 +42,7 @@ frmLoginView::frmLoginView(frmLogin& form) {
     setMinimumSize(twipsToPixels(3435, this), twipsToPixels(1860, this));
 }
 
-void frmLoginView::showEvent(QShowEvent* event) {
+void LoginView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     QWidget* dialog = window();
     dialog->setFixedSize(dialog->size());
@@ -53,7 +53,7 @@ void frmLoginView::showEvent(QShowEvent* event) {
 }
 
 void registerLoginViews(FormHost& host) {
-    host.registerView(frmLogin::kName, [](Form& f) { return new frmLoginView(static_cast<frmLogin&>(f)); });
+    host.registerView(frmLogin::kName, [](Form& f) { return new LoginView(static_cast<frmLogin&>(f)); });
 }
 
 }  // namespace zrv

@@ -1,7 +1,8 @@
-#include "register/record/KvarelEvaluation.h"
+#include "register/record/GradeLists.h"
 
 #include "common/Database.h"
 #include "common/Text.h"
+#include "evaluation/EvaluationTypeNames.h"
 #include "evaluation/Scales.h"
 
 namespace zrv {
@@ -10,7 +11,7 @@ QStringList gradeList(Database& db, int type) {
     const Rows rows = db.query(QStringLiteral("SELECT cr, popis FROM hodnoceni WHERE typ IN "
                                               "(SELECT typ FROM hodnoceni WHERE cr = ?) AND trim(popis) <> '' "
                                               "ORDER BY cr, rowid"),
-                               {10 * (type - 1) + 1});
+                               {firstCode(type)});
     QStringList grades;
     for (int r = 0; r < rows.count(); ++r) {
         // Rows 6 and 7 of a type hold its coefficient and abbreviation.

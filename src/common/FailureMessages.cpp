@@ -1,4 +1,4 @@
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 
 #include "common/Database.h"
 #include "common/Dialogs.h"

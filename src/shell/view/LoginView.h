@@ -10,10 +10,10 @@ namespace zrv {
 class frmLogin;
 class FormHost;
 
-class frmLoginView : public QWidget {
+class LoginView : public QWidget {
     Q_OBJECT
 public:
-    explicit frmLoginView(frmLogin& form);
+    explicit LoginView(frmLogin& form);
 
 protected:
     void showEvent(QShowEvent* event) override;
