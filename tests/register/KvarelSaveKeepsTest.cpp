@@ -3,6 +3,10 @@
 // duplicate test; on real files.
 #include "KvarelFixture.h"
 
+#include "common/Dates.h"
+
+#include <functional>
+
 namespace zrv::test {
 namespace {
 
@@ -172,6 +176,167 @@ TEST_F(SaveKeepsTest, EachRefusedPartKeepsItsLoadedValues) {
                 << column.toStdString();
         }
     }
+}
+
+// The nothing-changed test compares every field: an edit of any one of them
+// alone is written.
+TEST_F(SaveKeepsTest, AnEditOfAnyOneFieldAloneIsWritten) {
+    using Edit = std::function<void(frmKvarely&)>;
+    const auto text = [](TextBox frmKvarely::*box) {
+        return [box](frmKvarely& w) { (w.*box).setText(QStringLiteral("nové")); };
+    };
+    const auto combo = [](ComboBox frmKvarely::*box) {
+        return [box](frmKvarely& w) { (w.*box).setText(QStringLiteral("nové")); };
+    };
+    const auto grade = [](int i, const char* item) {
+        return [i, item](frmKvarely& w) { pick(*w.cmbHodnoceni[i], QString::fromUtf8(item)); };
+    };
+    const struct {
+        const char* column;
+        Edit edit;
+        QVariant written;
+        const char* question;             // asked and answered: the regulation with Yes, the copy with No
+        const char* algorithm = nullptr;  // in force instead of the seeded one
+    } cases[] = {
+        {"stredisko", combo(&frmKvarely::cmbStredisko), "nové", nullptr},
+        {"cinnost", combo(&frmKvarely::cmbCinnost), "nové", nullptr},
+        {"slozka", combo(&frmKvarely::cmbSlozka), "nové", nullptr},
+        {"kvarel", text(&frmKvarely::txtKvarel), "nové", nullptr},
+        {"dopad", combo(&frmKvarely::cmbDopad), "nové", nullptr},
+        {"monitoring", combo(&frmKvarely::cmbMonitoring), "nové", nullptr},
+        {"vazba", [](frmKvarely& w) { w.optVazbaA.userClick(); }, -1, "Není zvolen předpis"},
+        {"hodnoceni1", grade(1, "vůbec"), "vůbec", nullptr},
+        {"hodnoceni2", grade(2, "současnost"), "současnost", nullptr},
+        {"hodnoceni3", grade(3, "kritická"), "kritická", nullptr},
+        // The algorithm leaves type 1 out: the significance stays as it was.
+        {"hodnoceni1", grade(1, "vůbec"), "vůbec", nullptr, "PUS+ZAV"},
+        {"cil", text(&frmKvarely::txtCil), "nové", nullptr},
+        {"hodnota", text(&frmKvarely::txtCilovaH), "nové", nullptr},
+        {"zdroje", combo(&frmKvarely::cmbZdroje), "nové", nullptr},
+        {"vlastnik", text(&frmKvarely::txtZodpovida), "nové", nullptr},
+        {"termin", [](frmKvarely& w) { w.medTermin.setText(QStringLiteral("01.02.2030")); }, "2030-02-01", nullptr},
+        {"splneno", [](frmKvarely& w) { w.medSplneno.setText(QStringLiteral("01.02.2030")); }, "2030-02-01",
+         "nesplněnou"},
+        {"poznamky", text(&frmKvarely::txtPoznamky), "nové", nullptr},
+        {"dokumenty", [](frmKvarely& w) { w.lstDokumenty.addItem(QStringLiteral("b.doc")); }, "b.doc#", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addFullKvarel(1);
+        if (c.algorithm) {
+            db().execute(QStringLiteral("UPDATE vypocet SET algoritmus = ? WHERE actual = 'T'"),
+                         {QLatin1String(c.algorithm)});
+            db().execute(QStringLiteral("UPDATE kvarely SET klasifikace = 190"));
+        }
+        frmKvarely* w = open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        c.edit(*w);
+        if (c.question) {
+            const bool copy = QString::fromUtf8(c.question) == QStringLiteral("nesplněnou");
+            dialogs.expectMessage(QString::fromUtf8(c.question), copy ? Answer::No : Answer::Yes, true);
+        }
+        save(w);
+        EXPECT_TRUE(dialogs.done());
+        ASSERT_FALSE(isOpen());
+        EXPECT_EQ(field(1, QLatin1String(c.column)).toString(), c.written.toString());
+        EXPECT_EQ(field(1, "muzivatel").toString(), QStringLiteral("Administrator"));
+        if (c.algorithm) {
+            EXPECT_EQ(field(1, "klasifikace").toDouble(), 190.0);
+        }
+    }
+}
+
+// The unfulfilled copy is offered only for a kvarel that had no fulfilment
+// date when loaded: another date, or none, asks nothing.
+TEST_F(SaveKeepsTest, AChangedFulfilmentDateOffersNoCopy) {
+    for (const QString& typed : {QStringLiteral("06.01.2024"), kEmptyDateMask}) {
+        SCOPED_TRACE(typed.toStdString());
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addFullKvarel(1);
+        db().execute(QStringLiteral("UPDATE kvarely SET splneno = '2024-01-05'"));
+        frmKvarely* w = open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        w->medSplneno.setText(typed);
+        save(w);
+        ASSERT_FALSE(isOpen());
+        EXPECT_EQ(field(1, "splneno"), toDbDate(parseDate(typed)));
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
+    }
+}
+
+// A delete needs every part's modify right at the click: one taken away
+// while the window was open refuses it.
+TEST_F(SaveKeepsTest, ADeleteIsRefusedWhenAnyPartsRightWasTakenMeanwhile) {
+    logInWithRights(QString(64, QLatin1Char('0')));
+    for (int p = 13; p <= 19; ++p) {
+        SCOPED_TRACE(p);
+        QString prava(64, QLatin1Char('0'));
+        for (int q = 13; q <= 19; ++q)
+            prava[q - 1] = QLatin1Char('1');
+        db().execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE skupina = 'omezena'"), {prava});
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addFullKvarel(1);
+        frmKvarely* w = open(QStringLiteral("vymazat"), 1);
+        ASSERT_TRUE(w);
+        prava[p - 1] = QLatin1Char('0');
+        db().execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE skupina = 'omezena'"), {prava});
+        dialogs.expectMessage(QStringLiteral("Nemáte oprávnění kvarel vymazat !"));
+        save(w);
+        EXPECT_TRUE(dialogs.done());
+        EXPECT_TRUE(isOpen());
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
+        w->cmdStorno.userClick();
+    }
+}
+
+// A typed date of a year before the calendar's first is refused by the
+// save, as a typing slip ("0202" for "2020"); the calendar's first day is not.
+TEST_F(SaveKeepsTest, ADateBeforeTheCalendarsFirstDayIsRefused) {
+    const struct {
+        QString typed;
+        QVariant stored;  // null: refused
+    } cases[] = {
+        {QStringLiteral("15.07.0202"), QVariant()},
+        {QStringLiteral("31.12.1752"), QVariant()},
+        {QStringLiteral("01.01.1753"), QStringLiteral("1753-01-01")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        addFullKvarel(1);
+        frmKvarely* w = open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        w->medTermin.setText(c.typed);
+        if (c.stored.isNull()) dialogs.expectMessage(QStringLiteral("Zadejte datum ve tvaru DD.MM.RRRR !"));
+        save(w);
+        EXPECT_TRUE(dialogs.done());
+        EXPECT_EQ(isOpen(), c.stored.isNull());
+        EXPECT_EQ(field(1, "termin"), c.stored);
+        if (isOpen()) w->cmdStorno.userClick();
+    }
+}
+
+// The copy question is asked without a lock: a duplicate another copy
+// stores while it is open is found by the test that runs again with the
+// write.
+TEST_F(SaveKeepsTest, ADuplicateStoredWhileTheCopyQuestionIsOpenIsRefused) {
+    addFullKvarel(1);
+    frmKvarely* w = open(QStringLiteral("upravit"), 1);
+    ASSERT_TRUE(w);
+    w->medSplneno.setText(QStringLiteral("05.01.2024"));
+    dialogs.whileAsked = [this](const Message& m) {
+        if (m.title != QStringLiteral("Splnění kvarelu")) return;
+        addFullKvarel(5);
+        db().execute(QStringLiteral("UPDATE kvarely SET splneno = '2024-01-05' WHERE id = 5"));
+    };
+    dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::No);
+    dialogs.expectMessage(QStringLiteral("Tento kvarel již existuje !"), Answer::Ok, true);
+    save(w);
+    dialogs.whileAsked = nullptr;
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(field(1, "splneno").isNull());
 }
 
 }  // namespace

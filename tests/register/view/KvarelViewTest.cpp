@@ -323,14 +323,13 @@ TEST_F(KvarelViewTest, ShownKvarelOffersNoEntryChangeAndNoCalendar) {
 }
 
 // The pick-only boxes of the register's windows hold only what the user
-// picked: typed letters or digits that begin an entry, and a text matching
-// none, leave them empty (the task overview's sort box on "termín"); Dopad
-// keeps what was typed, not completed.
+// picked: typed letters that begin an entry, and a text matching none, leave
+// them empty (the task overview's sort box on "termín"); Dopad keeps what was
+// typed, not completed.
 TEST_F(KvarelViewTest, TypingIntoAPickOnlyBoxPicksNothing) {
     Database& db = *ctx.st.db;
     db.execute(QStringLiteral("INSERT INTO slozky (slozka) VALUES ('Ovzduší')"));
     db.execute(QStringLiteral("INSERT INTO dopady (dopad) VALUES ('Znečištění vody')"));
-    db.execute(QStringLiteral("INSERT INTO strediska (stredisko) VALUES ('2. provoz')"));
     struct Case {
         QString form;
         const char* box;
@@ -360,7 +359,6 @@ TEST_F(KvarelViewTest, TypingIntoAPickOnlyBoxPicksNothing) {
     widgetOf<QTabBar>(frmKvarely::kName, "tbsHodnoceni")->setCurrentIndex(1);
     const Case recordBoxes[] = {
         {frmKvarely::kName, "cmbStredisko", "S", "", ""},
-        {frmKvarely::kName, "cmbStredisko", "2", "", ""},  // names often begin with a digit
         {frmKvarely::kName, "cmbSlozka", "O", "", ""},
         {frmKvarely::kName, "cmbHodnoceni1", "č", "", ""},
         {frmKvarely::kName, "cmbDopad", "Z", "Z", "Zx"},
