@@ -1,6 +1,6 @@
-// The record window's save against what another copy stored meanwhile, what
-// counts as a change of the regulation entries, and which edit runs the
-// duplicate test; on real files.
+// The record window's save rule by rule, on real files: what another copy
+// stored meanwhile, what counts as a change, which edit runs the duplicate
+// test, the rights of the parts, the copy question and the dates it takes.
 #include "KvarelFixture.h"
 
 #include "common/Dates.h"
