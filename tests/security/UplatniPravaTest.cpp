@@ -315,5 +315,87 @@ TEST_F(RightsTest, TheFlagsLockTheRecordWindowAndThePartialTaskPopup) {
     }
 }
 
+// Each position on its own: granting it alone enables exactly its items,
+// sets exactly its flag and opens exactly its controls of the record window,
+// as a string stored by any earlier version names them.
+TEST_F(RightsTest, EachPositionGrantsExactlyItsOwnItems) {
+    QStringList hodnoceni{"cmdVypocitat"};
+    for (int i = 1; i <= 10; ++i)
+        hodnoceni << QStringLiteral("cmbHodnoceni%1").arg(i);
+    const auto codeList = [](const char* menuItem, const char* popup, bool modify) {
+        if (modify)
+            return QStringList{QStringLiteral("mnu%1GrdNovy").arg(QLatin1String(popup)),
+                               QStringLiteral("mnu%1GrdUpravit").arg(QLatin1String(popup)),
+                               QStringLiteral("mnu%1GrdVymazat").arg(QLatin1String(popup))};
+        return QStringList{QLatin1String(menuItem), QStringLiteral("mnu%1GrdZobrazit").arg(QLatin1String(popup))};
+    };
+    struct Case {
+        int position;
+        QStringList items;  // besides the popup's "&Upravit" and "&Vymazat", which no "0" disables
+        const char* flags;
+        QStringList record;  // the record window's controls that take input
+    };
+    const Case cases[] = {
+        {7, {"mnuKvarPreh"}, "0000000", {}},
+        {8, {"mnuUkoly"}, "0000000", {}},
+        {9, {"mnuKvarTisk"}, "0000000", {}},
+        {13,
+         {"mnuKvarGrdNovy"},
+         "1000000",
+         {"cmbStredisko", "cmbCinnost", "cmbSlozka", "txtKvarel", "cmbDopad", "cmbMonitoring", "optVazbaA",
+          "optVazbaN"}},
+        {14, {}, "0100000", hodnoceni},
+        {15, {}, "0010000", {"cmbPredpis", "txtParagraf", "txtOdstavec", "txtPozadavek"}},
+        {16, {}, "0001000", {"txtCil", "txtCilovaH", "cmbZdroje", "txtZodpovida", "medTermin", "medSplneno"}},
+        {17, {}, "0000100", {}},
+        {18, {}, "0000010", {"txtPoznamky"}},
+        {19, {}, "0000001", {"cmdPridat", "cmdOdebrat"}},
+        {25, {"mnuHodnoceniPopis"}, "0000000", {}},
+        {26, {"mnuHodnoceniVypocet"}, "0000000", {}},
+        {31, codeList("mnuStrediska", "Stre", false), "0000000", {}},
+        {32, codeList("mnuStrediska", "Stre", true), "0000000", {}},
+        {33, codeList("mnuCinnosti", "Cinn", false), "0000000", {}},
+        {34, codeList("mnuCinnosti", "Cinn", true), "0000000", {}},
+        {35, codeList("mnuSlozky", "Sloz", false), "0000000", {}},
+        {36, codeList("mnuSlozky", "Sloz", true), "0000000", {}},
+        {37, codeList("mnuMonitoring", "Moni", false), "0000000", {}},
+        {38, codeList("mnuMonitoring", "Moni", true), "0000000", {}},
+        {39, codeList("mnuPredpisy", "Pred", false), "0000000", {}},
+        {40, codeList("mnuPredpisy", "Pred", true), "0000000", {}},
+        {41, codeList("mnuZdroje", "Zdro", false), "0000000", {}},
+        {42, codeList("mnuZdroje", "Zdro", true), "0000000", {}},
+        {43, codeList("mnuDopady", "Dopa", false), "0000000", {}},
+        {44, codeList("mnuDopady", "Dopa", true), "0000000", {}},
+        {60, {"mnuVlastNast"}, "0000000", {}},
+        {61, {"mnuDopoNast"}, "0000000", {}},
+        {62, {"mnuDatabaze"}, "0000000", {}},
+        {63, {"mnuDokumenty"}, "0000000", {}},
+        {64, {"mnuHranice"}, "0000000", {}},
+    };
+    ctx.forms.registerForm(kRecordWindowName, [] { return std::make_unique<RecordStandIn>(); });
+    ctx.st.KvarAkce = QStringLiteral("upravit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        setPrava(QStringLiteral("admin"), rights({{c.position, '1'}}));
+        auto* record = static_cast<RecordStandIn*>(ctx.forms.show(kRecordWindowName));
+        ctx.st.KvarOtevren = true;
+        main().tmrPrava_Timer();
+        QStringList enabled;
+        for (const QString& item : governedItems())
+            if (c.items.contains(item) || item == QLatin1String("mnuKvarGrdUpravit") ||
+                item == QLatin1String("mnuKvarGrdVymazat"))
+                enabled << item;
+        EXPECT_EQ(enabled, enabledItems());
+        EXPECT_EQ(QLatin1String(c.flags), flags(ctx.st));
+        QStringList open = c.record;
+        open.sort();
+        EXPECT_EQ(open, record->open());
+        for (const char* item : {"mnuUkolGrdNovy", "mnuUkolGrdUpravit", "mnuUkolGrdVymazat"})
+            EXPECT_EQ(c.position == 17, main().menu(QLatin1String(item))->enabled()) << item;
+        ctx.forms.unload(record);
+        ctx.st.KvarOtevren = false;
+    }
+}
+
 }  // namespace
 }  // namespace zrv

@@ -284,4 +284,28 @@ TEST(BindersTest, RebuiltGridShowsItsFirstColumns) {
     EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
 }
 
+// A box that takes no typing picks nothing by any typed character that
+// begins an entry: regulation names begin with digits, others with signs.
+TEST(BindersTest, NoTypedCharacterPicksAnEntry) {
+    Form form(QStringLiteral("frmTest"));
+    ComboBox box(&form, QStringLiteral("cmbPredpis"));
+    box.setListOnly(true);
+    box.setItems({QStringLiteral("Sklad"), QStringLiteral("100/2001 Sb."), QStringLiteral("§ 5"),
+                  QStringLiteral("(EU) 2018/848")});
+    int picks = 0;
+    box.onClick = [&] { ++picks; };
+    QComboBox combo;
+    bind(box, &combo);
+    combo.show();
+    combo.activateWindow();
+    combo.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+    for (const QString& typed : {QStringLiteral("1"), QStringLiteral("§"), QStringLiteral("(")}) {
+        SCOPED_TRACE(typed.toStdString());
+        typeText(&combo, typed);
+        EXPECT_EQ(box.text(), QString());
+        EXPECT_EQ(picks, 0);
+    }
+}
+
 }  // namespace
