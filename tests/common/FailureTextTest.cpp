@@ -3,7 +3,7 @@
 // statement the engine refuses.
 #include "common/Database.h"
 #include "common/Dialogs.h"
-#include "common/RowFailureMessage.h"
+#include "common/FailureMessages.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ShortBusyTimeout.h"
 #include "support/TempDir.h"
