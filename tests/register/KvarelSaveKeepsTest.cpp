@@ -34,7 +34,11 @@ TEST_F(SaveKeepsTest, EveryFieldLeftAloneKeepsWhatAnotherCopyStored) {
         addFullKvarel(1);
         frmKvarely* w = open(QStringLiteral("upravit"), 1);
         ASSERT_TRUE(w);
-        db().execute(QStringLiteral("UPDATE kvarely SET %1 = ? WHERE id = 1").arg(column), {value});
+        // Another copy's edit stamps the kvarel as changed, as every save does.
+        db().execute(
+            QStringLiteral("UPDATE kvarely SET %1 = ?, muzivatel = 'kolega', mdatum = '2031-01-01' WHERE id = 1")
+                .arg(column),
+            {value});
         // The user's own edit, on a field other than the one under test.
         TextBox& edited = column == QLatin1String("poznamky") ? w->txtCil : w->txtPoznamky;
         const QString editedColumn = column == QLatin1String("poznamky") ? "cil" : "poznamky";
