@@ -22,6 +22,7 @@ frmUkoly::frmUkoly(Context& ctx) : Form(kName), ctx_(ctx) {
     cmdStorno.setCaption(QStringLiteral("Storno"));
     cmdUlozit.onClick = [this] { cmdUlozit_Click(); };
     cmdStorno.onClick = [this] { cmdStorno_Click(); };
+    cmdStorno.setCancel(true);
     lblTermin.onClick = [this] { lblTermin_Click(); };
     medTermin.onLostFocus = [this] { medTermin_LostFocus(); };
     // The task belongs to the record window's kvarel: it goes with it.
@@ -90,7 +91,14 @@ void frmUkoly::refuseDate() {
     medTermin.setFocus();
 }
 
+void frmUkoly::unload() {
+    // Closing, however it was asked for, discards what was typed: the date
+    // box losing the focus as the window goes is checked no more.
+    closed_ = true;
+}
+
 void frmUkoly::medTermin_LostFocus() {
+    if (closed_) return;
     const DateBoxCheck check = checkDateBoxText(medTermin.text());
     if (!check.valid) {
         ctx_.forms.unload(frmKalendar::kName);

@@ -21,6 +21,7 @@ public:
     explicit frmUkoly(Context& ctx);
 
     void load() override;
+    void unload() override;
     void cmdUlozit_Click();
     void cmdStorno_Click();
     void lblTermin_Click();
@@ -48,6 +49,7 @@ private:
     std::optional<WindowAction> action_;
     QString storedText_;
     qint64 rowId_ = -1;
+    bool closed_ = false;  // unloaded; its date box still loses the focus as it goes
 };
 
 }  // namespace zrv

@@ -181,6 +181,9 @@ void frmKvarely::cmdUlozit_Click() {
 void frmKvarely::cmdStorno_Click() { close(); }
 
 void frmKvarely::unload() {
+    // Closing, however it was asked for, discards what was typed: a date box
+    // losing the focus as the window goes is checked no more.
+    closed_ = true;
     ctx_.st.KvarOtevren = false;
     // A window closed by its own load (nothing to open) had turned the
     // guards off; closed, they are on as at start.

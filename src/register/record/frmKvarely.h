@@ -227,6 +227,8 @@ private:
     bool entriesTruncated_ = false;
     int storedEntries_ = 0;
     bool saved_ = false;  // the save committed
+    // Unloaded: its date boxes still lose the focus as it goes.
+    bool closed_ = false;
     QSet<qint64> ownTasks_;
 };
 

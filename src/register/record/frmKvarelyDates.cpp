@@ -27,6 +27,7 @@ std::optional<QDate> frmKvarely::checkedDate(MaskedDateBox& box, bool showTab) {
 }
 
 void frmKvarely::checkDateBox(MaskedDateBox& box, QDate AppState::*date) {
+    if (closed_) return;
     if (const std::optional<QDate> checked = checkedDate(box, false)) ctx_.st.*date = *checked;
 }
 

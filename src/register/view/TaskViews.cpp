@@ -47,7 +47,12 @@ public:
         placeTwips(who, 1560, 2250, 2775, 285);
         zodpovida->setBuddy(who);
         placeTwips(boldButtonFor(form.cmdUlozit, this), 3480, 3120, 1215, 495);
-        placeTwips(boldButtonFor(form.cmdStorno, this), 4800, 3120, 1215, 495);
+        QPushButton* storno = boldButtonFor(form.cmdStorno, this);
+        placeTwips(storno, 4800, 3120, 1215, 495);
+        // "Storno" discards what was typed: a click on it takes the focus
+        // from no box, so that leaving a half-typed date is not checked on
+        // the way out. Tab still reaches it.
+        storno->setFocusPolicy(Qt::TabFocus);
         setMinimumSize(twipsToPixels(6135, this), twipsToPixels(3735, this));
         useFixedChildFrame(this, true);
     }

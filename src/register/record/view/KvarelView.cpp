@@ -209,6 +209,10 @@ KvarelView::KvarelView(frmKvarely& form) {
     for (auto [c, left] : {std::pair{&form.cmdUlozit, 5520}, std::pair{&form.cmdStorno, 7080}}) {
         QPushButton* b = button(body, *c, left, 5040, 1215, 495);
         b->setFont(bold(b, 9.75));
+        // "Storno" discards what was typed: a click on it takes the focus
+        // from no box, so that leaving a half-typed date is not checked on
+        // the way out. Tab still reaches it.
+        if (c == &form.cmdStorno) b->setFocusPolicy(Qt::TabFocus);
     }
 
     auto* status = new QStatusBar(this);
