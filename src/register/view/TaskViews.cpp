@@ -48,7 +48,9 @@ public:
         zodpovida->setBuddy(who);
         placeTwips(boldButtonFor(form.cmdUlozit, this), 3480, 3120, 1215, 495);
         placeTwips(boldButtonFor(form.cmdStorno, this), 4800, 3120, 1215, 495);
-        setMinimumSize(twipsToPixels(6135, this), twipsToPixels(3735, this));
+        // The frame and the buttons end at 6015 twips; the margin after them
+        // is what the child frame's border leaves of the window's width.
+        setMinimumSize(twipsToPixels(6105, this), twipsToPixels(3735, this));
         useFixedChildFrame(this, true);
     }
 
