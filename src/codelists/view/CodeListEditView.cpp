@@ -38,6 +38,8 @@ CodeListEditView::CodeListEditView(CodeListEditForm& form) : form_(form), text_(
     bind(form.lblPolozka, label);
     label->setFont(boldFont(label, 8.25));
     placeTwips(label, 360, 240, l.labelWidth, 255);
+    // Our bold font is wider than the one the width was made for.
+    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
     text_->setParent(frame);
     bind(form.txtPolozka, text_);
     placeTwips(text_, 360, 600, l.textWidth, 285);

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace zrv {
 
@@ -246,6 +247,7 @@ void FormHost::onLoaded(Form* form) {
         } else {
             view->show();
         }
+        keepUsableOverModal(view);
         // In front of the frame, and the window the user works in.
         view->raise();
         view->activateWindow();
@@ -259,9 +261,64 @@ void FormHost::onRaise(Form* form) {
         w->raise();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
             if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            keepFocusInside(sub);
         } else {
+            if (form->kind() == Form::Kind::TopLevel && !form->isModal()) keepUsableOverModal(w);
             w->activateWindow();
         }
+    }
+}
+
+void FormHost::keepFocusInside(QMdiSubWindow* sub) {
+    QWidget* frame = sub->window();
+    QWidget* focus = frame->focusWidget();
+    if (focus && sub->isAncestorOf(focus) && focus->isEnabled()) return;
+    // The control that had the focus last, or else the first that takes it.
+    QWidget* view = sub->widget();
+    QWidget* target = view ? view->focusWidget() : nullptr;
+    const auto takesFocus = [](QWidget* w) {
+        return w->isEnabled() && w->isVisibleTo(w->window()) && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (!target || !takesFocus(target)) {
+        target = nullptr;
+        for (QWidget* w = view ? view->nextInFocusChain() : nullptr; w && w != view; w = w->nextInFocusChain())
+            if (view->isAncestorOf(w) && takesFocus(w)) {
+                target = w;
+                break;
+            }
+    }
+    // The window gets the focus as it becomes active: no control of it or
+    // of the window left behind hears of a loss.
+    (target ? target : sub)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FormHost::keepUsableOverModal(QWidget* window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == window || !window->windowHandle() || !modal->windowHandle()) return;
+    // Input reaches a window that the modal window stands for: its own
+    // windows, which the window system keeps in front of it.
+    window->windowHandle()->setTransientParent(modal->windowHandle());
+    auto& lent = lent_[modal];
+    if (lent.empty()) {
+        modal->installEventFilter(this);
+        connect(modal, &QObject::destroyed, this, [this](QObject* gone) { lent_.erase(gone); });
+    }
+    lent.push_back(window);
+}
+
+void FormHost::handBackFrom(QObject* modal) {
+    auto it = lent_.find(modal);
+    if (it == lent_.end()) return;
+    const std::vector<QPointer<QWidget>> windows = std::move(it->second);
+    lent_.erase(it);
+    modal->removeEventFilter(this);
+    disconnect(modal, &QObject::destroyed, this, nullptr);
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w || !w->isVisible() || !w->windowHandle()) continue;
+        QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        w->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+        w->raise();
+        w->activateWindow();
     }
 }
 
@@ -307,6 +364,7 @@ QDialog* FormHost::createModalDialog(Form& form) {
 }
 
 bool FormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && lent_.count(watched)) handBackFrom(watched);
     if (event->type() == QEvent::Close) {
         Form* form = formOfWindow(watched);
         if (!form) return false;

@@ -19,6 +19,7 @@
 class QWidget;
 class QDialog;
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace zrv {
 
@@ -66,6 +67,15 @@ private:
     void applyGeometry(Form* form);
     void placeInside(QWidget* window);
     void placeOverFrame(QWidget* window);
+    // The focus of the frame inside the child brought forward, also while
+    // the frame is not the active window (a message has just closed): when
+    // it becomes active again, the child keeps the activation.
+    void keepFocusInside(QMdiSubWindow* sub);
+    // A window of its own shown while a modal window is open belongs to the
+    // modal window, so that it takes input; it goes back to the frame, in
+    // front and active, when the modal window closes.
+    void keepUsableOverModal(QWidget* window);
+    void handBackFrom(QObject* modal);
     void wire(Form* form, QWidget* window, QWidget* view);
     Form* formOfWindow(QObject* window) const;
 
@@ -73,6 +83,8 @@ private:
     std::map<QString, ViewFactory> factories_;
     std::map<const Form*, Entry> views_;
     QPointer<QWidget> frame_;
+    // Windows of their own lent to the modal window they were shown over.
+    std::map<QObject*, std::vector<QPointer<QWidget>>> lent_;
     // Windows of unloaded forms whose deletion is still pending.
     std::vector<QPointer<QWidget>> closing_;
 };

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -75,6 +76,13 @@ HodnoceniVView::HodnoceniVView(frmHodnoceniV& form) {
     auto* slotsLayout = new QVBoxLayout(slotsFrame);
     slotsLayout->addLayout(slotGrid);
     slotsLayout->addLayout(lower);
+    // Close enough for the whole window to stand at its own size in the
+    // main window's work area.
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) / 2;
+    for (QGroupBox* frame : {slotsFrame, typesFrame, operatorsFrame})
+        frame->layout()->setContentsMargins(gap * 2, gap, gap * 2, gap);
+    slotGrid->setVerticalSpacing(gap);
+    operators->setVerticalSpacing(gap);
 
     auto* save = new QPushButton(this);
     // The pointer shows the wait while the save and its recalculation run; it
@@ -97,6 +105,9 @@ HodnoceniVView::HodnoceniVView(frmHodnoceniV& form) {
     auto* status = new QStatusBar(this);
     bind(form.stbVypocet, status);
     status->setSizeGripEnabled(false);
+    // Panel 1 takes 8000 of the window's 8250 twips: panel 2 begins at the
+    // window's right edge and is cut there; the window does not grow for it.
+    status->setMinimumWidth(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,9 +17,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "common/DesktopOpener.h"
 
 namespace zrv {
 
@@ -88,17 +90,27 @@ ExportXlsView::ExportXlsView(frmExportXls& form, Context& ctx) {
 
     auto* exportButton = boldButtonFor(form.cmdExport, this);
     auto* storno = boldButtonFor(form.cmdStorno, this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(exportButton);
-    buttons->addWidget(storno);
+    // The buttons at the bottom right, beside the data frame.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(data, 1);
+    bottom->addWidget(exportButton, 0, Qt::AlignBottom);
+    bottom->addWidget(storno, 0, Qt::AlignBottom);
+
+    // Close enough for the whole window to stand at its own size in the
+    // main window's work area.
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) / 2;
+    for (QGroupBox* frame : {order, fields, data})
+        frame->layout()->setContentsMargins(gap * 2, gap, gap * 2, gap);
+    orderGrid->setVerticalSpacing(gap / 2);
+    fieldGrid->setVerticalSpacing(0);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(gap * 2, gap, gap * 2, gap * 2);
+    layout->setSpacing(gap);
     layout->addWidget(order);
     layout->addWidget(fields);
-    layout->addWidget(data);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(bottom);
 
     form.letEventsThrough = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     // The main window asked to close during a run: it closes once the run

@@ -53,7 +53,9 @@ public:
         // from no box, so that leaving a half-typed date is not checked on
         // the way out. Tab still reaches it.
         storno->setFocusPolicy(Qt::TabFocus);
-        setMinimumSize(twipsToPixels(6135, this), twipsToPixels(3735, this));
+        // The frame and the buttons end at 6015 twips; the margin after them
+        // is what the child frame's border leaves of the window's width.
+        setMinimumSize(twipsToPixels(6105, this), twipsToPixels(3735, this));
         useFixedChildFrame(this, true);
     }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zrv {
@@ -55,9 +56,9 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
     auto* options = frameFor(f.fraVolby, this);
     auto* columns = new QHBoxLayout(options);
     auto column = [&columns, options] {
-        if (columns->count() > 0) columns->addSpacing(twipsToPixels(240, options));
+        if (columns->count() > 0) columns->addSpacing(twipsToPixels(90, options));
         auto* c = new QVBoxLayout;
-        c->setSpacing(1);
+        c->setSpacing(0);
         columns->addLayout(c);
         return c;
     };
@@ -110,6 +111,14 @@ AdmiPravView::AdmiPravView(frmAdmiPrav& f) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(options, 1);
+    // Close enough for the whole window to stand at its own size in the
+    // main window's work area.
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) / 2;
+    layout->setContentsMargins(gap * 2, gap, gap * 2, gap);
+    layout->setSpacing(gap);
+    buttons->setSpacing(gap);
+    for (QWidget* frame : {group, options})
+        frame->layout()->setContentsMargins(gap * 2, gap, gap * 2, gap);
     installDialogKeys(this, nullptr, nullptr);
     useFixedChildFrame(this, true);
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zrv {
@@ -42,6 +43,11 @@ ChPasswView::ChPasswView(frmChPassw& form) {
     layout->addLayout(boxes);
     layout->addStretch(1);
     layout->addLayout(buttons);
+    // Close enough for the whole window to stand at its own size.
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) / 2;
+    layout->setContentsMargins(gap * 2, gap, gap * 2, gap * 2);
+    layout->setSpacing(gap);
+    boxes->setSpacing(gap / 2);
     installDialogKeys(this, &form.cmdOk, nullptr);
     followFocusWhenShown(this, form);
     useFixedChildFrame(this, true);

@@ -6,17 +6,21 @@
 #include "common/Text.h"
 #include "common/view/GridView.h"
 #include "common/view/QtDesktopOpener.h"
+#include "common/view/QtDialogs.h"
 #include "register/record/KvarelForms.h"
 #include "register/OverviewForms.h"
 #include "register/TaskForms.h"
-#include "register/record/frmKvarely.h"
 #include "register/frmKvarelyGrid.h"
 #include "register/frmUkoly.h"
 #include "register/frmUkolyGrd.h"
+#include "register/record/KvarelForms.h"
+#include "register/record/frmKvarely.h"
 #include "register/record/view/KvarelViews.h"
 #include "register/view/OverviewViews.h"
 #include "register/view/TaskViews.h"
 #include "security/UplatniPrava.h"
+#include "shell/Help.h"
+#include "shell/HelpWindow.h"
 #include "shell/MDIKvarely.h"
 #include "support/StandInOpener.h"
 #include "support/ViewBench.h"
@@ -28,8 +32,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -38,7 +42,9 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 namespace zrv {
 namespace {
@@ -417,6 +423,52 @@ TEST_F(KvarelViewTest, ShowingADocumentNoProgramTakesSaysSo) {
     ctx.setOpener(nullptr);
     EXPECT_EQ(text, QStringLiteral("Nelze najít asociovaný program"));
     EXPECT_EQ(title, QStringLiteral("ZRV"));
+}
+
+// "Nápověda" of the message on the missing documents folder: the help window
+// opens at its page on the documents folder over the message, which stays
+// open, and takes input meanwhile; after OK it stays open, in front of the
+// main window and active.
+TEST_F(KvarelViewTest, HelpFromTheDocumentsMessageIsUsableAndStaysInFrontAfterOk) {
+    dialogs.setHelp([this](int topic) { showHelp(ctx, topic); });
+    ctx.st.Dokumenty.clear();
+    ctx.st.KvarAkce = QStringLiteral("novy");
+    ctx.forms.show(frmKvarely::kName);
+    auto* add = widgetOf<QPushButton>(frmKvarely::kName, "cmdPridat");
+    ASSERT_TRUE(add);
+
+    QWidget* help = nullptr;
+    QString opened, afterClick;
+    bool messageOpen = false;
+    test::whenModal<QMessageBox>([&](QMessageBox* box) {
+        box->button(QMessageBox::Help)->click();
+        help = host.windowOf(ctx.forms.find(HelpWindow::kName));
+        auto* browser = widgetOf<QTextBrowser>(HelpWindow::kName, "txtNapoveda");
+        if (!help || !browser) return box->button(QMessageBox::Ok)->click();
+        opened = browser->source().toLocalFile();
+        messageOpen = box->isVisible() && QApplication::activeModalWidget() == box;
+        // A click through the window system on "Obsah" of the help window.
+        QPushButton* contents = nullptr;
+        for (auto* b : help->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Obsah")) contents = b;
+        if (contents)
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              contents->mapTo(help, contents->rect().center()));
+        afterClick = browser->source().toLocalFile();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+
+    ASSERT_TRUE(help);
+    EXPECT_EQ(opened.toStdString(), helpPage(kHelpDocuments).toStdString());
+    EXPECT_TRUE(messageOpen);
+    EXPECT_EQ(afterClick.toStdString(), helpPage(kHelpContents).toStdString());
+    EXPECT_TRUE(ctx.forms.isLoaded(HelpWindow::kName));
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help, test::kEventWaitMs));
+    // Kept in front of the main window by the window system.
+    ASSERT_TRUE(help->windowHandle());
+    EXPECT_EQ(help->windowHandle()->transientParent(), mainWindow()->windowHandle());
 }
 
 }  // namespace
