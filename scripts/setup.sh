@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libicu-dev libxlsxwriter-dev libsodium-dev libgtest-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth python3-openpyxl
+  clang-format-14
 )
 backports=(libsqlcipher-dev)
 

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Then builds the whole
+# Installs what is missing, checks the layer order and the formatting, builds
+# with warnings as errors, and runs every test. Then builds the whole
 # suite once more with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
 # included) into build-asan and runs each test program there whole, so that a
 # fault left behind by one test for the next shows too. Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 bash scripts/check-layers.sh
-bash scripts/build.sh
+bash scripts/check-format.sh
+bash scripts/build.sh -DZRV_WERROR=ON
 # Tests keep their settings and files away from the user's own.
 export HOME="$(mktemp -d)" XDG_CONFIG_HOME="" QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
-cmake -S . -B build-asan -G Ninja -DZRV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-asan -G Ninja -DZRV_SANITIZE=ON -DZRV_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
       "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" >/dev/null
 cmake --build build-asan -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
