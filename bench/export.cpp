@@ -23,11 +23,11 @@
 #include <xlsxwriter.h>
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
-#include <QProcess>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -368,7 +368,8 @@ int rawProcess(const QString& dbPath, const QString& key, const QString& dir) {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) std::printf("%lld\n", line.mid(6).trimmed().split(' ').first().toLongLong() / 1024);
+        if (line.startsWith("VmHWM:"))
+            std::printf("%lld\n", line.mid(6).trimmed().split(' ').first().toLongLong() / 1024);
     return 0;
 }
 
@@ -377,7 +378,8 @@ int rawProcess(const QString& dbPath, const QString& key, const QString& dir) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 5 && std::strcmp(argv[1], "--raw") == 0)
-        return rawProcess(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+        return rawProcess(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zrv.mdb"));
     const QString key = defaultDatabasePassword();

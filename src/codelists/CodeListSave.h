@@ -18,9 +18,9 @@ struct Context;
 
 struct SaveRequest {
     std::optional<WindowAction> action;  // Novy, Upravit or Vymazat; any other saves nothing
-    QString puvodniPolozka;  // the item as loaded; empty for a new item
-    qint64 rowId = -1;       // the stored row the window opened; -1 for a new item
-    QString text;            // the text box, untrimmed
+    QString puvodniPolozka;              // the item as loaded; empty for a new item
+    qint64 rowId = -1;                   // the stored row the window opened; -1 for a new item
+    QString text;                        // the text box, untrimmed
 };
 
 enum class SaveOutcome {

@@ -59,7 +59,9 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& c) { set(caption_, c); }
     std::function<void()> onClick;
-    void userClick() { if (onClick && enabled()) onClick(); }
+    void userClick() {
+        if (onClick && enabled()) onClick();
+    }
 
 private:
     QString caption_;
@@ -77,7 +79,9 @@ public:
     void setCancel(bool c) { set(cancel_, c); }
     std::function<void()> onClick;
     // A click as the user makes it: only on a shown, enabled button.
-    void userClick() { if (onClick && visible() && enabled()) onClick(); }
+    void userClick() {
+        if (onClick && visible() && enabled()) onClick();
+    }
 
 private:
     QString caption_;
@@ -243,8 +247,12 @@ public:
     std::function<void(int button, int x, int y)> onMouseUp;
     std::function<void()> onDoubleClick;
     void userSelect(int row, int col);
-    void userMouseUp(int button, int x, int y) { if (onMouseUp) onMouseUp(button, x, y); }
-    void userDoubleClick() { if (onDoubleClick) onDoubleClick(); }
+    void userMouseUp(int button, int x, int y) {
+        if (onMouseUp) onMouseUp(button, x, y);
+    }
+    void userDoubleClick() {
+        if (onDoubleClick) onDoubleClick();
+    }
 
 Q_SIGNALS:
     void layoutReset();  // size or all cells changed
@@ -310,7 +318,9 @@ public:
     bool shownInMenus() const;
     std::function<void()> onClick;
     // A choice as the user makes it: only of a shown, enabled item.
-    void userClick() { if (onClick && visible() && enabled()) onClick(); }
+    void userClick() {
+        if (onClick && visible() && enabled()) onClick();
+    }
 
 private:
     QString caption_;

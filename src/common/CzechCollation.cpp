@@ -19,15 +19,19 @@ UCollator* newCollator() {
 
 // Length in UTF-16 units once trailing blanks are dropped.
 int withoutTrailingBlanks(const UChar* s, int len) {
-    while (len > 0 && s[len - 1] == u' ') --len;
+    while (len > 0 && s[len - 1] == u' ')
+        --len;
     return len;
 }
 
 int compare(UCollator* c, const UChar* a, int la, const UChar* b, int lb) {
     switch (ucol_strcoll(c, a, withoutTrailingBlanks(a, la), b, withoutTrailingBlanks(b, lb))) {
-    case UCOL_LESS: return -1;
-    case UCOL_GREATER: return 1;
-    default: return 0;
+        case UCOL_LESS:
+            return -1;
+        case UCOL_GREATER:
+            return 1;
+        default:
+            return 0;
     }
 }
 

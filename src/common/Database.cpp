@@ -2,9 +2,9 @@
 
 #include "common/CzechCollation.h"
 
+#include <sqlite3.h>
 #include <QDate>
 #include <QStringDecoder>
-#include <sqlite3.h>
 
 #include <atomic>
 
@@ -108,9 +108,8 @@ Database::~Database() { sqlite3_close_v2(handle_); }
 void Database::fail(int code) {
     lastError_ = code;
     if (isBusyCode(code)) throw DbError(code, busyMessage());
-    throw DbError(code, QStringLiteral("Chyba databáze %1: %2")
-                            .arg(code)
-                            .arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
+    throw DbError(code,
+                  QStringLiteral("Chyba databáze %1: %2").arg(code).arg(QString::fromUtf8(sqlite3_errmsg(handle_))));
 }
 
 namespace {
@@ -118,35 +117,35 @@ namespace {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (v.isNull()) return sqlite3_bind_null(stmt, index);
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(stmt, index, v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(stmt, index, v.toDouble());
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid()) return sqlite3_bind_null(stmt, index);
-        const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
-        return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    }
-    default: {
-        // UTF-8, not UTF-16: the engine drops a leading U+FEFF of a UTF-16
-        // text as a byte-order mark.
-        const QByteArray s = v.toString().toUtf8();
-        return sqlite3_bind_text(stmt, index, s.constData(), int(s.size()), SQLITE_TRANSIENT);
-    }
+        case QMetaType::Bool:
+            return sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(stmt, index, v.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(stmt, index, v.toDouble());
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) return sqlite3_bind_null(stmt, index);
+            const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
+            return sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        default: {
+            // UTF-8, not UTF-16: the engine drops a leading U+FEFF of a UTF-16
+            // text as a byte-order mark.
+            const QByteArray s = v.toString().toUtf8();
+            return sqlite3_bind_text(stmt, index, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+        }
     }
 }
 
@@ -161,14 +160,18 @@ QString columnText(sqlite3_stmt* stmt, int i) {
 
 QVariant columnValue(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
-    case SQLITE_TEXT: return QVariant(columnText(stmt, i));
-    case SQLITE_BLOB: {
-        const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
-    }
-    default: return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt, i));
+        case SQLITE_TEXT:
+            return QVariant(columnText(stmt, i));
+        case SQLITE_BLOB: {
+            const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+            return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
+        }
+        default:
+            return QVariant();
     }
 }
 

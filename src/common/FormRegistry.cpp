@@ -27,7 +27,8 @@ Form* FormRegistry::find(const QString& name) const {
 
 std::vector<Form*> FormRegistry::loaded() const {
     std::vector<Form*> result;
-    for (const auto& f : forms_) result.push_back(f.get());
+    for (const auto& f : forms_)
+        result.push_back(f.get());
     return result;
 }
 
@@ -107,7 +108,11 @@ bool FormRegistry::unloadAllExcept(Form* except) {
     } reset{closingAll_};
     // Children first, the newest first; then the other top-level windows.
     for (Form::Kind kind : {Form::Kind::Child, Form::Kind::TopLevel, Form::Kind::Frame}) {
-        for (Form* f : [this] { auto v = loaded(); std::reverse(v.begin(), v.end()); return v; }()) {
+        for (Form* f : [this] {
+                 auto v = loaded();
+                 std::reverse(v.begin(), v.end());
+                 return v;
+             }()) {
             if (f == except || f->kind() != kind || !find(f->name())) continue;
             if (!unload(f)) return false;
         }

@@ -35,7 +35,9 @@ public:
     // The loaded window of that name, or null.
     Form* find(const QString& name) const;
     template <typename T>
-    T* find(const QString& name) const { return dynamic_cast<T*>(find(name)); }
+    T* find(const QString& name) const {
+        return dynamic_cast<T*>(find(name));
+    }
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
 
     // Loads the window if needed and brings it forward; with `activate` it
@@ -81,7 +83,7 @@ private:
     Form* activeChild_ = nullptr;
     Form* activeTop_ = nullptr;
     std::vector<Form*> childOrder_;  // loaded children by last activation, latest last
-    bool closingAll_ = false;  // no re-activation while everything closes
+    bool closingAll_ = false;        // no re-activation while everything closes
     bool programEndRequested_ = false;
 };
 

@@ -46,11 +46,16 @@ std::span<const FilterChoice> filterChoices() {
 QString KvarelFilter::whereClause() const {
     // Booleans are stored as -1 (true) and 0 (false).
     switch (choice) {
-        case Choice::Vse: return QString();
-        case Choice::Splnene: return QStringLiteral("where splneno is not null");
-        case Choice::Vyznamne: return QStringLiteral("where vazba=-1 or klasifikace>=?");
-        case Choice::Programy: return QStringLiteral("where cil<>''");
-        case Choice::Vazba: return QStringLiteral("where vazba=-1");
+        case Choice::Vse:
+            return QString();
+        case Choice::Splnene:
+            return QStringLiteral("where splneno is not null");
+        case Choice::Vyznamne:
+            return QStringLiteral("where vazba=-1 or klasifikace>=?");
+        case Choice::Programy:
+            return QStringLiteral("where cil<>''");
+        case Choice::Vazba:
+            return QStringLiteral("where vazba=-1");
     }
     return QString();
 }

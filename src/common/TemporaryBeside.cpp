@@ -135,21 +135,41 @@ std::runtime_error unwritableFolder(const QFileInfo& target, const QString& caus
 QString fileErrorText(int error, const QString& systemText) {
     QString czech;
     switch (error) {
-        case ENOSPC: czech = QStringLiteral("na disku není místo"); break;
+        case ENOSPC:
+            czech = QStringLiteral("na disku není místo");
+            break;
 #ifdef EDQUOT
-        case EDQUOT: czech = QStringLiteral("je vyčerpána přidělená kvóta disku"); break;
+        case EDQUOT:
+            czech = QStringLiteral("je vyčerpána přidělená kvóta disku");
+            break;
 #endif
-        case EFBIG: czech = QStringLiteral("soubor je příliš velký"); break;
+        case EFBIG:
+            czech = QStringLiteral("soubor je příliš velký");
+            break;
         case EACCES:
-        case EPERM: czech = QStringLiteral("chybí oprávnění"); break;
-        case EROFS: czech = QStringLiteral("disk je jen pro čtení"); break;
-        case ENAMETOOLONG: czech = QStringLiteral("název je příliš dlouhý"); break;
+        case EPERM:
+            czech = QStringLiteral("chybí oprávnění");
+            break;
+        case EROFS:
+            czech = QStringLiteral("disk je jen pro čtení");
+            break;
+        case ENAMETOOLONG:
+            czech = QStringLiteral("název je příliš dlouhý");
+            break;
         case ENOENT:
-        case ENOTDIR: czech = QStringLiteral("složka neexistuje"); break;
+        case ENOTDIR:
+            czech = QStringLiteral("složka neexistuje");
+            break;
         case EBUSY:
-        case ETXTBSY: czech = QStringLiteral("soubor používá jiný program"); break;
-        case EIO: czech = QStringLiteral("chyba čtení nebo zápisu na disk"); break;
-        default: czech = QStringLiteral("operační systém zápis odmítl"); break;
+        case ETXTBSY:
+            czech = QStringLiteral("soubor používá jiný program");
+            break;
+        case EIO:
+            czech = QStringLiteral("chyba čtení nebo zápisu na disk");
+            break;
+        default:
+            czech = QStringLiteral("operační systém zápis odmítl");
+            break;
     }
     QString system = systemText;
     if (system.isEmpty() && error != 0) system = QString::fromLocal8Bit(std::strerror(error));

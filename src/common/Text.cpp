@@ -4,13 +4,15 @@ namespace zrv {
 
 static qsizetype firstNonBlank(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
     return i;
 }
 
 static qsizetype endNonBlank(const QString& text) {
     qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' ')) --n;
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
     return n;
 }
 

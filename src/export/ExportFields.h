@@ -43,7 +43,7 @@ struct ExportField {
     FieldBox box;
     const char* control;
     const char* caption;
-    int column, line;   // the box's place in the window, from 0
+    int column, line;  // the box's place in the window, from 0
     Rows rows;
     const char* label;  // none for the evaluation rows, which carry the type's name
     const char* field;  // in kvarely, or in legislativa for an entry
@@ -51,7 +51,8 @@ struct ExportField {
 };
 
 inline constexpr ExportField kExportFields[] = {
-    {FieldBox::Stredisko, "chkStredisko", "Středisko", 0, 0, ExportField::Rows::Field, "Středisko :", "stredisko", true},
+    {FieldBox::Stredisko, "chkStredisko", "Středisko", 0, 0, ExportField::Rows::Field, "Středisko :", "stredisko",
+     true},
     {FieldBox::Cinnost, "chkCinnost", "Činnost", 0, 1, ExportField::Rows::Field, "Činnost :", "cinnost", true},
     {FieldBox::Slozka, "chkSlozka", "Složka", 0, 2, ExportField::Rows::Field, "Složka :", "slozka", true},
     {FieldBox::Kvarel, "chkKvarel", "Kvarel", 0, 3, ExportField::Rows::Field, "Kvarel :", "kvarel", true},
@@ -59,8 +60,8 @@ inline constexpr ExportField kExportFields[] = {
     {FieldBox::Monitoring, "chkMonitoring", "Monitoring", 0, 5, ExportField::Rows::Field, "Monitoring :", "monitoring",
      true},
     {FieldBox::Vazba, "chkVazba", "Vazba", 0, 6, ExportField::Rows::Field, "Vazba :", "vazba", false},
-    {FieldBox::Vyznamnost, "chkVyznamnost", "Významnost", 1, 0, ExportField::Rows::Field, "Významnost :",
-     "klasifikace", false},
+    {FieldBox::Vyznamnost, "chkVyznamnost", "Významnost", 1, 0, ExportField::Rows::Field, "Významnost :", "klasifikace",
+     false},
     {FieldBox::Hodnoceni, "chkHodnoceni", "Hodnocení", 1, 1, ExportField::Rows::Evaluation, nullptr, nullptr, false},
     {FieldBox::Predpis, "chkPredpis", "Předpis", 1, 3, ExportField::Rows::Entry, "Předpis :", "predpis", false},
     {FieldBox::Paragraf, "chkParagraf", "Paragraf", 1, 4, ExportField::Rows::Entry, "Paragraf :", "paragraf", false},

@@ -45,8 +45,8 @@ public:
 
     // Writes the workbook into `file` (scratch files into `scratchDir`); runs
     // on a thread of its own, touching nothing but its arguments.
-    using Writer = std::function<void(const Workbook& book, const QString& file, const QString& scratchDir,
-                                      const QString& shown)>;
+    using Writer =
+        std::function<void(const Workbook& book, const QString& file, const QString& scratchDir, const QString& shown)>;
     Writer writeFile;
 
     Outcome run();

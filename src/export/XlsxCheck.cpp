@@ -52,7 +52,8 @@ public:
         const QByteArray dir = file_.read(dirSize);
         qsizetype p = 0;
         for (uint32_t i = 0; i < count; ++i) {
-            if (p + 46 > dir.size() || u32(dir.constData() + p) != 0x02014b50) return QStringLiteral("obsah souboru je poškozený");
+            if (p + 46 > dir.size() || u32(dir.constData() + p) != 0x02014b50)
+                return QStringLiteral("obsah souboru je poškozený");
             const char* h = dir.constData() + p;
             Entry e;
             e.method = u16(h + 10);
@@ -186,7 +187,8 @@ void verifyXlsx(const QString& path, const QString& shown) {
         QByteArray head, tail;
         size_t total = 0;
         const Fault f = zip.read(e, [&](const char* data, size_t n) {
-            if (head.size() < qsizetype(kKeep)) head.append(data, qsizetype(std::min<size_t>(n, kKeep - size_t(head.size()))));
+            if (head.size() < qsizetype(kKeep))
+                head.append(data, qsizetype(std::min<size_t>(n, kKeep - size_t(head.size()))));
             // The last bytes seen, at most kKeep of them.
             if (n >= kKeep) {
                 tail = QByteArray(data + n - kKeep, kKeep);

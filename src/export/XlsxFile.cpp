@@ -161,8 +161,7 @@ private:
     }
 
     static void check(lxw_error e) {
-        if (e != LXW_NO_ERROR)
-            throw ExportError(QStringLiteral("Sešit nelze zapsat: %1.").arg(libraryCause(e, 0)));
+        if (e != LXW_NO_ERROR) throw ExportError(QStringLiteral("Sešit nelze zapsat: %1.").arg(libraryCause(e, 0)));
     }
 
     lxw_workbook* wb_;
@@ -180,8 +179,8 @@ void writeXlsx(const Workbook& book, const QString& file, const QString& scratch
     errno = 0;
     lxw_workbook* wb = workbook_new_opt(QFile::encodeName(file).constData(), &options);
     if (!wb)
-        throw ExportError(QStringLiteral("Sešit %1 nelze vytvořit: %2.")
-                              .arg(QDir::toNativeSeparators(shown), fileErrorText(errno)));
+        throw ExportError(
+            QStringLiteral("Sešit %1 nelze vytvořit: %2.").arg(QDir::toNativeSeparators(shown), fileErrorText(errno)));
     try {
         Emitter emit(wb, book);
         for (size_t i = 0; i < book.sheets().size(); ++i)
@@ -193,8 +192,8 @@ void writeXlsx(const Workbook& book, const QString& file, const QString& scratch
     errno = 0;
     const lxw_error closed = workbook_close(wb);
     if (closed != LXW_NO_ERROR)
-        throw ExportError(
-            QStringLiteral("Sešit %1 nelze zapsat: %2.").arg(QDir::toNativeSeparators(shown), libraryCause(closed, errno)));
+        throw ExportError(QStringLiteral("Sešit %1 nelze zapsat: %2.")
+                              .arg(QDir::toNativeSeparators(shown), libraryCause(closed, errno)));
 }
 
 }  // namespace zrv

@@ -139,8 +139,8 @@ void frmUkoly::cmdUlozit_Click() {
         // The tasks under the number are the record window's kvarel's only
         // while that kvarel stands there; otherwise no row is changed.
         const bool held = !record || record->holdsLoadedKvarel(db);
-        const bool test = held && (action_ == WindowAction::Novy ||
-                                   (action_ == WindowAction::Upravit && ukol != trim(storedText_)));
+        const bool test =
+            held && (action_ == WindowAction::Novy || (action_ == WindowAction::Upravit && ukol != trim(storedText_)));
         // The message waits until the lock is given up.
         duplicate = test && db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"),
                                       {kvarId, ukol})

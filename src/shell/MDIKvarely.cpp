@@ -64,7 +64,8 @@ void MDIKvarely::buildPopups() {
     auto* layouts = new MenuItem(this, QStringLiteral("mnuKvarGrdUlozNastav"), QStringLiteral("&Nastavení"), kvar);
     layouts->setVisible(false);
     layouts->onClick = [this, layouts] {
-        if (layouts->enabled()) runCommand(ctx_, [this] { ctx_.forms.showModal(QStringLiteral("frmKvarelyNastUloz")); });
+        if (layouts->enabled())
+            runCommand(ctx_, [this] { ctx_.forms.showModal(QStringLiteral("frmKvarelyNastUloz")); });
     };
 }
 
@@ -93,7 +94,8 @@ void MDIKvarely::hideBeforeLogin() {
 }
 
 void MDIKvarely::showAfterLogin() {
-    for (MenuItem* m : hiddenBeforeLogin()) m->setVisible(true);
+    for (MenuItem* m : hiddenBeforeLogin())
+        m->setVisible(true);
 }
 
 void MDIKvarely::load() {
@@ -138,10 +140,10 @@ bool MDIKvarely::queryUnload() {
     // The child windows close by their own rules before the question.
     if (!ctx_.forms.unloadAllExcept(this)) return false;
     if (!exitQuestionApplies()) return true;
-    const Answer a = ctx_.dialogs.message(
-        {QStringLiteral("Nastavení číselníků nebo hodnocení není uloženo, nebo je nedefinované ! "
-                        "Chcete přesto aplikaci ZRV ukončit?"),
-         QStringLiteral("Neuložené nastavení"), Icon::Question, Buttons::YesNo, Answer::Yes});
+    const Answer a =
+        ctx_.dialogs.message({QStringLiteral("Nastavení číselníků nebo hodnocení není uloženo, nebo je nedefinované ! "
+                                             "Chcete přesto aplikaci ZRV ukončit?"),
+                              QStringLiteral("Neuložené nastavení"), Icon::Question, Buttons::YesNo, Answer::Yes});
     return a == Answer::Yes;
 }
 

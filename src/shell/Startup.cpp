@@ -50,7 +50,9 @@ void Main(Context& ctx) {
 
     // From here on an error ends the steps, but for a missing item.
     const std::function<void()> steps[] = {
-        [&] { st.wks = std::make_shared<Workspace>(Workspace{"wks", "admin", "", "Jet"}); },
+        [&] {
+            st.wks = std::make_shared<Workspace>(Workspace{"wks", "admin", "", "Jet"});
+        },
         [&] { st.Databaze = ctx.settings.read(keys::databaze); },
         [&] { st.Dokumenty = ctx.settings.read(keys::dokumenty); },
         [&] { st.PrehledSloupce = ctx.settings.read(keys::prehled); },
@@ -61,8 +63,12 @@ void Main(Context& ctx) {
         },
         [&] { st.NastCis = ctx.settings.read(keys::nastcis); },
         [&] { st.NastHod = ctx.settings.read(keys::nasthod); },
-        [&] { if (isBlank(st.NastCis)) st.NastCis = kNedefinovane; },
-        [&] { if (isBlank(st.NastHod)) st.NastHod = kNedefinovane; },
+        [&] {
+            if (isBlank(st.NastCis)) st.NastCis = kNedefinovane;
+        },
+        [&] {
+            if (isBlank(st.NastHod)) st.NastHod = kNedefinovane;
+        },
     };
     for (const auto& step : steps) {
         try {

@@ -252,18 +252,26 @@ TEST(SaveRights, WithoutTheModifyRightNothingIsStored) {
 TEST(SaveAfterTheQuestion, TheTestsRunAgainOnTheFileAsItIsAfterTheAnswer) {
     struct Case {
         const char* label;
-        const char* otherCopy;     // what another copy runs while the question is open
-        const char* message;       // then shown after Yes; null: none
+        const char* otherCopy;  // what another copy runs while the question is open
+        const char* message;    // then shown after Yes; null: none
         bool staysOpen;
         QStringList items;
         QStringList usages;
     };
     const Case cases[] = {
-        {"another item of the new text", "INSERT INTO strediska (stredisko) VALUES ('nový')", "Tato středisko již existuje !",
-         true, {"starý", "nový"}, {"starý"}},
+        {"another item of the new text",
+         "INSERT INTO strediska (stredisko) VALUES ('nový')",
+         "Tato středisko již existuje !",
+         true,
+         {"starý", "nový"},
+         {"starý"}},
         {"no kvarel uses the item any more", "DELETE FROM kvarely", nullptr, false, {"nový"}, {}},
-        {"a further kvarel uses the item", "INSERT INTO kvarely (id, stredisko) VALUES (7, 'STARÝ')", nullptr, false,
-         {"nový"}, {"nový", "nový"}},
+        {"a further kvarel uses the item",
+         "INSERT INTO kvarely (id, stredisko) VALUES (7, 'STARÝ')",
+         nullptr,
+         false,
+         {"nový"},
+         {"nový", "nový"}},
         {"the item is gone", "DELETE FROM strediska", "Řádek nebyl vložen z důvodu chyby:  0", false, {}, {"starý"}},
     };
     const CodeList& l = codeLists()[0];

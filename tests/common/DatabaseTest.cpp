@@ -23,12 +23,14 @@ protected:
         db->execute(QStringLiteral("CREATE TABLE t (s TEXT COLLATE CZ CHECK(length(s) <= 10))"));
     }
     void insert(const QStringList& values) {
-        for (const QString& v : values) db->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {v});
+        for (const QString& v : values)
+            db->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {v});
     }
     QStringList column(const QString& sql, const Params& params = {}) {
         QStringList out;
         const Rows r = db->query(sql, params);
-        for (int i = 0; i < r.count(); ++i) out << r.value(i, 0).toString();
+        for (int i = 0; i < r.count(); ++i)
+            out << r.value(i, 0).toString();
         return out;
     }
     test::TempDir dir;
@@ -42,11 +44,11 @@ TEST_F(DatabaseTest, CollationComparesAsCzech) {
         bool equal;
     };
     const Case cases[] = {
-        {"abc", "ABC", true},     // letter case ignored
+        {"abc", "ABC", true},  // letter case ignored
         {"Šum", "šUM", true},
-        {"á", "a", false},        // accents count
+        {"á", "a", false},  // accents count
         {"c", "č", false},
-        {" ", "", true},          // trailing blanks ignored
+        {" ", "", true},  // trailing blanks ignored
         {"kvarel  ", "Kvarel", true},
         {" kvarel", "kvarel", false},  // leading blanks count
     };
@@ -67,8 +69,7 @@ TEST_F(DatabaseTest, DeclaredColumnOrdersAndMatchesInCzech) {
               (QStringList{"c", "č", "d", "h", "ch", "Ch", "i"}));
     EXPECT_EQ(column(QStringLiteral("SELECT s FROM t WHERE s = ? ORDER BY rowid"), {QStringLiteral("CH")}),
               (QStringList{"ch", "Ch"}));
-    EXPECT_EQ(column(QStringLiteral("SELECT s FROM t WHERE s IN ('C', 'I') ORDER BY rowid")),
-              (QStringList{"i", "c"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT s FROM t WHERE s IN ('C', 'I') ORDER BY rowid")), (QStringList{"i", "c"}));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT s FROM t)")).toInt(), 6);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM t WHERE s <> 'c'")).toInt(), 6);
 }
@@ -111,9 +112,9 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
 TEST_F(DatabaseTest, TextsComeBackAsTheyWereBound) {
     db->execute(QStringLiteral("CREATE TABLE u (s TEXT COLLATE CZ)"));
     const QString texts[] = {
-        QStringLiteral("\uFEFFkvarel"), QStringLiteral("\uFEFF"), QStringLiteral("\uFEFF\uFEFFa"),
+        QStringLiteral("\uFEFFkvarel"), QStringLiteral("\uFEFF"),  QStringLiteral("\uFEFF\uFEFFa"),
         QStringLiteral("a\uFEFF"),      QStringLiteral("\uFFFEx"), QStringLiteral("Žluťoučký kůň"),
-        QStringLiteral("😀 \U0001F30D"),  QStringLiteral("a\nb\tc"), QString(QChar(0)) + QStringLiteral("za nulou"),
+        QStringLiteral("😀 \U0001F30D"), QStringLiteral("a\nb\tc"), QString(QChar(0)) + QStringLiteral("za nulou"),
     };
     for (const QString& t : texts) {
         SCOPED_TRACE(t.toStdU16String().size());

@@ -15,12 +15,12 @@
 #include "evaluation/frmHodnoceni.h"
 #include "evaluation/frmHodnoceniV.h"
 #include "evaluation/frmHranice.h"
-#include "register/record/KvarelForms.h"
 #include "register/OverviewForms.h"
 #include "register/TaskForms.h"
-#include "register/record/frmKvarely.h"
 #include "register/frmKvarelyNastUloz.h"
 #include "register/frmUkoly.h"
+#include "register/record/KvarelForms.h"
+#include "register/record/frmKvarely.h"
 #include "security/SecurityForms.h"
 #include "security/frmAdmiPrav.h"
 #include "security/frmAdmiSkupina.h"
@@ -34,8 +34,8 @@
 #include "shell/MenuCommands.h"
 #include "shell/Startup.h"
 #include "support/ChildProcess.h"
-#include "support/ShortBusyTimeout.h"
 #include "support/CopiedDatabase.h"
+#include "support/ShortBusyTimeout.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 #include <QDateTime>
-#include <QFile>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 #include <cstdio>
@@ -111,8 +111,8 @@ ZRV_CHILD_ROLE(addItems) {
         const qint64 wait = start + qint64(i) * kSlotMs - QDateTime::currentMSecsSinceEpoch();
         if (wait > 0) QThread::msleep(wait);
         dialogs.last.clear();
-        const SaveOutcome o = saveCodeListItem(
-            ctx, centres(), {WindowAction::Novy, QString(), -1, QStringLiteral("položka %1").arg(i)});
+        const SaveOutcome o =
+            saveCodeListItem(ctx, centres(), {WindowAction::Novy, QString(), -1, QStringLiteral("položka %1").arg(i)});
         say(QStringLiteral("%1\t%2\t%3").arg(i).arg(int(o)).arg(dialogs.last));
     }
     return 0;
@@ -181,8 +181,9 @@ TEST(SeveralCopies, LoginsReadsAndSavesSucceedWhileAnotherCopyWrites) {
             copy.ctx.st.db->scalar("SELECT count(*) FROM strediska WHERE nuzivatel = 'pisar'").toLongLong();
         EXPECT_GE(now, seen);
         seen = now;
-        EXPECT_EQ(saveCodeListItem(copy.ctx, centres(), {WindowAction::Novy, QString(), -1, QStringLiteral("p%1").arg(i)}),
-                  SaveOutcome::Saved);
+        EXPECT_EQ(
+            saveCodeListItem(copy.ctx, centres(), {WindowAction::Novy, QString(), -1, QStringLiteral("p%1").arg(i)}),
+            SaveOutcome::Saved);
     }
     // The writer is still at work after the copy's last read: its next row
     // comes, however busy the machine.

@@ -165,9 +165,10 @@ TEST_F(ExportFileTest, AWriteCutShortIsReportedAndReplacesNothing) {
     const QStringList lines = finish(*child);
     const QString all = lines.join(QLatin1Char('\n'));
     ASSERT_TRUE(lines.contains(QStringLiteral("outcome %1").arg(int(ExportRun::Outcome::Failed)))) << all.toStdString();
-    const QString failure = QStringLiteral("message %1 Sešit %2 se nepodařilo zapsat celý: část „xl/worksheets/sheet1.xml“")
-                                .arg(int(Icon::Critical))
-                                .arg(out());
+    const QString failure =
+        QStringLiteral("message %1 Sešit %2 se nepodařilo zapsat celý: část „xl/worksheets/sheet1.xml“")
+            .arg(int(Icon::Critical))
+            .arg(out());
     EXPECT_TRUE(all.contains(failure)) << all.toStdString();
     EXPECT_FALSE(all.contains(kView)) << all.toStdString();
     EXPECT_EQ(QByteArray("old"), contents(out()));
@@ -327,7 +328,8 @@ TEST_F(ExportFileTest, KilledRunsLeftoversGoWhateverTheirTargetAndALiveRunsFiles
     }
     EXPECT_TRUE(QFile::exists(held));
     EXPECT_TRUE(QFile::exists(held + QStringLiteral(".lock")));
-    EXPECT_EQ(QStringLiteral("K1"), readWorkbook(out()).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
+    EXPECT_EQ(QStringLiteral("K1"),
+              readWorkbook(out()).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
 
     QFile(stop).open(QIODevice::WriteOnly);
     finish(*live);

@@ -1,7 +1,7 @@
 #include "TaskFixture.h"
 #include "common/DesktopOpener.h"
-#include "register/record/KvarelDocuments.h"
 #include "register/frmDokumentyAdd.h"
+#include "register/record/KvarelDocuments.h"
 
 #include <QDir>
 #include <QFile>

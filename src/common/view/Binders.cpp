@@ -91,10 +91,11 @@ protected:
         // Nor is a click on a child window's own frame (its caption, its
         // close box): the focus goes to no control. The widget taking the
         // focus is known when the old one hears of its loss.
-        if (e->type() == QEvent::FocusOut && qobject_cast<QMdiSubWindow*>(QApplication::focusWidget()))
-            return false;
-        if (e->type() == QEvent::FocusIn) control_->userGotFocus();
-        else control_->userLostFocus();
+        if (e->type() == QEvent::FocusOut && qobject_cast<QMdiSubWindow*>(QApplication::focusWidget())) return false;
+        if (e->type() == QEvent::FocusIn)
+            control_->userGotFocus();
+        else
+            control_->userLostFocus();
         return false;
     }
 
@@ -117,8 +118,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, edit_, [edit = edit_] { edit->setCursorPosition(0); });
+        if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, edit_, [edit = edit_] { edit->setCursorPosition(0); });
         return false;
     }
 
@@ -288,7 +288,8 @@ void bind(ComboBox& c, QComboBox* w) {
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i) current << w->itemText(i);
+        for (int i = 0; i < w->count(); ++i)
+            current << w->itemText(i);
         if (current != c.items()) {
             w->clear();
             w->addItems(c.items());
@@ -320,7 +321,8 @@ void bind(ListBox& c, QListWidget* w) {
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i) current << w->item(i)->text();
+        for (int i = 0; i < w->count(); ++i)
+            current << w->item(i)->text();
         if (current != c.items()) {
             w->clear();
             w->addItems(c.items());
@@ -330,16 +332,16 @@ void bind(ListBox& c, QListWidget* w) {
     QObject::connect(w, &QListWidget::currentRowChanged, &c, [&c](int row) {
         if (row != c.listIndex()) c.userPick(row);
     });
-    QObject::connect(w, &QListWidget::itemDoubleClicked, &c, [&c, w](QListWidgetItem* item) {
-        c.userDoubleClick(w->row(item));
-    });
+    QObject::connect(w, &QListWidget::itemDoubleClicked, &c,
+                     [&c, w](QListWidgetItem* item) { c.userDoubleClick(w->row(item)); });
 }
 
 void bind(TabStrip& c, QTabBar* w) {
     bindCommon(c, w);
     follow(c, w, [&c, w] {
         const QSignalBlocker block(w);
-        while (w->count() > c.tabs().size()) w->removeTab(w->count() - 1);
+        while (w->count() > c.tabs().size())
+            w->removeTab(w->count() - 1);
         for (int i = 0; i < c.tabs().size(); ++i) {
             if (i < w->count())
                 w->setTabText(i, c.tabs().at(i));
@@ -421,7 +423,8 @@ void addTo(MenuItem& item, Parent* parent) {
     QMenu* sub = parent->addMenu(item.caption());
     sub->setObjectName(item.objectName());
     bindAction(item, sub->menuAction());
-    for (MenuItem* child : item.items()) addTo(*child, sub);
+    for (MenuItem* child : item.items())
+        addTo(*child, sub);
 }
 
 }  // namespace
@@ -433,7 +436,8 @@ void addMenu(MenuItem& item, QMenu* menu) { addTo(item, menu); }
 QMenu* buildPopup(MenuItem& menu, QWidget* parent) {
     auto* popup = new QMenu(parent);
     popup->setObjectName(menu.objectName());
-    for (MenuItem* child : menu.items()) addTo(*child, popup);
+    for (MenuItem* child : menu.items())
+        addTo(*child, popup);
     return popup;
 }
 

@@ -96,9 +96,7 @@ FormHost::~FormHost() {
     }
 }
 
-void FormHost::registerView(const QString& formName, ViewFactory factory) {
-    factories_[formName] = std::move(factory);
-}
+void FormHost::registerView(const QString& formName, ViewFactory factory) { factories_[formName] = std::move(factory); }
 
 QWidget* FormHost::windowOf(const Form* form) const {
     auto it = views_.find(form);
@@ -187,71 +185,71 @@ void FormHost::onLoaded(Form* form) {
     QWidget* view = it->second(*form);
     if (!view) return;
     switch (form->kind()) {
-    case Form::Kind::Frame:
-        frame_ = view;
-        wire(form, view, view);
-        if (auto* frameView = dynamic_cast<FrameView*>(view)) {
-            QMdiArea* area = frameView->mdiArea();
-            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            // A closed child gives the activation back to the one active
-            // before it, as the registry does.
-            area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-            connect(area, &QMdiArea::subWindowActivated, view, [this](QMdiSubWindow* sub) {
-                // Null when the program loses the focus; the registry ignores
-                // a report of the window that is already active.
-                if (Form* f = sub ? formOfWindow(sub) : nullptr) registry_.notifyActive(f);
-            });
-            // Ctrl+F4 closes the active child by its own rules, as its close
-            // box does.
-            auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), view);
-            closeChild->setContext(Qt::WindowShortcut);
-            connect(closeChild, &QShortcut::activated, area, [area] {
-                if (QMdiSubWindow* sub = area->activeSubWindow()) sub->close();
-            });
-        }
-        view->show();
-        registry_.notifyActive(form);
-        break;
-    case Form::Kind::Child: {
-        auto* frameView = dynamic_cast<FrameView*>(frame_.data());
-        if (!frameView) {
-            view->setParent(nullptr);
+        case Form::Kind::Frame:
+            frame_ = view;
             wire(form, view, view);
+            if (auto* frameView = dynamic_cast<FrameView*>(view)) {
+                QMdiArea* area = frameView->mdiArea();
+                area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                // A closed child gives the activation back to the one active
+                // before it, as the registry does.
+                area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+                connect(area, &QMdiArea::subWindowActivated, view, [this](QMdiSubWindow* sub) {
+                    // Null when the program loses the focus; the registry ignores
+                    // a report of the window that is already active.
+                    if (Form* f = sub ? formOfWindow(sub) : nullptr) registry_.notifyActive(f);
+                });
+                // Ctrl+F4 closes the active child by its own rules, as its close
+                // box does.
+                auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), view);
+                closeChild->setContext(Qt::WindowShortcut);
+                connect(closeChild, &QShortcut::activated, area, [area] {
+                    if (QMdiSubWindow* sub = area->activeSubWindow()) sub->close();
+                });
+            }
             view->show();
+            registry_.notifyActive(form);
+            break;
+        case Form::Kind::Child: {
+            auto* frameView = dynamic_cast<FrameView*>(frame_.data());
+            if (!frameView) {
+                view->setParent(nullptr);
+                wire(form, view, view);
+                view->show();
+                break;
+            }
+            QMdiSubWindow* sub = frameView->mdiArea()->addSubWindow(view);
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            // Each child's system menu holds Ctrl+F4 for the whole frame: with
+            // two children open the key was ambiguous and closed none. The
+            // frame's own shortcut closes the active one.
+            if (QMenu* system = sub->systemMenu())
+                for (QAction* a : system->actions())
+                    a->setShortcutContext(Qt::WidgetShortcut);
+            wire(form, sub, view);
+            sub->show();
+            // The size set in twips may be too small for our fonts: the window
+            // grows to what its content needs (a status bar's whole texts).
+            sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
+            if (form->left() < 0 || form->top() < 0) placeInside(sub);
             break;
         }
-        QMdiSubWindow* sub = frameView->mdiArea()->addSubWindow(view);
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        // Each child's system menu holds Ctrl+F4 for the whole frame: with
-        // two children open the key was ambiguous and closed none. The
-        // frame's own shortcut closes the active one.
-        if (QMenu* system = sub->systemMenu())
-            for (QAction* a : system->actions())
-                a->setShortcutContext(Qt::WidgetShortcut);
-        wire(form, sub, view);
-        sub->show();
-        // The size set in twips may be too small for our fonts: the window
-        // grows to what its content needs (a status bar's whole texts).
-        sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
-        if (form->left() < 0 || form->top() < 0) placeInside(sub);
-        break;
-    }
-    case Form::Kind::TopLevel:
-        view->setParent(frame_, Qt::Window);
-        wire(form, view, view);
-        if (form->left() < 0 || form->top() < 0) {
-            placeOverFrame(view);
-            view->show();
-            placeOverFrame(view);  // its frame is known now
-        } else {
-            view->show();
-        }
-        keepUsableOverModal(view);
-        // In front of the frame, and the window the user works in.
-        view->raise();
-        view->activateWindow();
-        break;
+        case Form::Kind::TopLevel:
+            view->setParent(frame_, Qt::Window);
+            wire(form, view, view);
+            if (form->left() < 0 || form->top() < 0) {
+                placeOverFrame(view);
+                view->show();
+                placeOverFrame(view);  // its frame is known now
+            } else {
+                view->show();
+            }
+            keepUsableOverModal(view);
+            // In front of the frame, and the window the user works in.
+            view->raise();
+            view->activateWindow();
+            break;
     }
 }
 
@@ -374,8 +372,7 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::WindowActivate) {
-        if (Form* form = formOfWindow(watched); form && form->kind() != Form::Kind::Child)
-            registry_.notifyActive(form);
+        if (Form* form = formOfWindow(watched); form && form->kind() != Form::Kind::Child) registry_.notifyActive(form);
     }
     return false;
 }

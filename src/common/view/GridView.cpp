@@ -4,9 +4,9 @@
 #include "common/view/Binders.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QMouseEvent>
 
 namespace zrv {
 
@@ -27,9 +27,7 @@ GridModel::GridModel(Grid& grid, QObject* parent) : QAbstractTableModel(parent),
 
 int GridModel::headerRows() const { return qMin(grid_.fixedRows(), grid_.rows()); }
 
-int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.rows() - headerRows();
-}
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rows() - headerRows(); }
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.cols(); }
 
@@ -97,8 +95,8 @@ int GridView::wholeDateWidth() const {
     int text = 0;
     for (char d = '0'; d <= '9'; ++d) {
         const QString digits(8, QLatin1Char(d));
-        text = qMax(text, fontMetrics().horizontalAdvance(digits.left(2) + u'.' + digits.mid(2, 2) + u'.' +
-                                                          digits.mid(4)));
+        text = qMax(text,
+                    fontMetrics().horizontalAdvance(digits.left(2) + u'.' + digits.mid(2, 2) + u'.' + digits.mid(4)));
     }
     // The item's own margins on both sides, and the grid line.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
@@ -159,8 +157,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     QTableView::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && grid_)
-        grid_->userMouseUp(1, int(e->position().x()), int(e->position().y()));
+    if (e->button() == Qt::LeftButton && grid_) grid_->userMouseUp(1, int(e->position().x()), int(e->position().y()));
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -100,11 +100,10 @@ TEST_F(CodeListWindowsTest, StatusBarShowsTheWholeAuditTexts) {
     QMdiSubWindow* edit = sub(centres.editForm);
     ASSERT_TRUE(edit);
     // The status bar lays its panels out after the window shows.
-    test::waitUntil(
-        [edit] {
-            auto* last = edit->findChild<QLabel*>(QStringLiteral("stbStre_panel2"));
-            return last && last->width() >= last->fontMetrics().horizontalAdvance(last->text());
-        });
+    test::waitUntil([edit] {
+        auto* last = edit->findChild<QLabel*>(QStringLiteral("stbStre_panel2"));
+        return last && last->width() >= last->fontMetrics().horizontalAdvance(last->text());
+    });
     const QStringList expected{QStringLiteral("Založil:   administrator  14.12.2026"),
                                QStringLiteral("Poslední úprava:   administrator  15.12.2026")};
     for (int panel = 1; panel <= 2; ++panel) {

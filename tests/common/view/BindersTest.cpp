@@ -12,12 +12,12 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -27,7 +27,8 @@ using namespace zrv;
 namespace {
 
 void typeText(QWidget* w, const QString& text) {
-    for (QChar ch : text) QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 TEST(BindersTest, TextBoxFollowsTheModelAndReportsTyping) {
@@ -268,7 +269,8 @@ TEST(BindersTest, RebuiltGridShowsItsFirstColumns) {
     const QVector<QStringList> cells{{"", "Středisko", "Činnost", "Kvarel", "Poznámky"},
                                      {"", "Dílna", "Údržba", "Únik oleje", "čtvrtletně"}};
     grid.setCells(cells, 5);
-    for (int c = 1; c < 5; ++c) grid.setColWidth(c, 3000);
+    for (int c = 1; c < 5; ++c)
+        grid.setColWidth(c, 3000);
     GridView view;
     bind(grid, &view);
     view.resize(300, 200);

@@ -15,16 +15,16 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <functional>
-#include <QMainWindow>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace zrv {
 namespace {

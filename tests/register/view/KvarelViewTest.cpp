@@ -7,7 +7,6 @@
 #include "common/view/GridView.h"
 #include "common/view/QtDesktopOpener.h"
 #include "common/view/QtDialogs.h"
-#include "register/record/KvarelForms.h"
 #include "register/OverviewForms.h"
 #include "register/TaskForms.h"
 #include "register/frmKvarelyGrid.h"
@@ -344,7 +343,8 @@ TEST_F(KvarelViewTest, TypingIntoAPickOnlyBoxPicksNothing) {
         {frmKvarely::kName, "cmbHodnoceni1", "č", "", ""},
         {frmKvarely::kName, "cmbDopad", "Z", "Z", "Zx"},
     };
-    for (const Case& c : recordBoxes) check(c);
+    for (const Case& c : recordBoxes)
+        check(c);
     // A pick with the arrow keys still counts.
     pickWithKeys("cmbStredisko", QStringLiteral("Sklad"));
     EXPECT_EQ(record->cmbStredisko.text(), QStringLiteral("Sklad"));
@@ -361,8 +361,9 @@ TEST_F(KvarelViewTest, TaskGridsShowWholeDatesAndLabelsStandClear) {
     db.execute(
         QStringLiteral("INSERT INTO kvarely (id, stredisko, cinnost, kvarel, vazba) "
                        "VALUES (1, 'Dílna', 'Údržba strojů', 'Únik oleje', 0)"));
-    db.execute(QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) "
-                              "VALUES (1, '2002-06-30', 'Novák', 'Výměna těsnění')"));
+    db.execute(
+        QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) "
+                       "VALUES (1, '2002-06-30', 'Novák', 'Výměna těsnění')"));
     auto wholeDates = [](GridView* grid) {
         ASSERT_TRUE(grid);
         ASSERT_GE(grid->model()->rowCount(), 1);

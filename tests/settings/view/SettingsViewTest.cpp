@@ -43,9 +43,7 @@ protected:
         }
     }
     // Acts in the modal dialog as soon as it shows.
-    void inModal(std::function<void(QWidget*)> act) {
-        test::whenModal<QWidget>(act);
-    }
+    void inModal(std::function<void(QWidget*)> act) { test::whenModal<QWidget>(act); }
     QString statusText() {
         QStringList texts;
         for (QLabel* l : mainWindow()->statusBar()->findChildren<QLabel*>())

@@ -28,8 +28,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
