@@ -3,6 +3,7 @@
 // the open that every login already makes: the bare SQLCipher API opening the
 // file, deriving its key and reading it once. Also prints the engine's check
 // alone through the bare API, and the processor time of the program's check.
+#include "PeakMemory.h"
 #include "common/Database.h"
 #include "common/Dates.h"
 #include "common/SettingsStore.h"
@@ -22,25 +23,15 @@
 
 using namespace zrv;
 
+using zrv::bench::peakMb;
+using zrv::bench::resetPeak;
+
 namespace {
 
 constexpr int kKvarely = 32767;
 constexpr int kEntries = 10;
 constexpr int kTasks = 3;
 constexpr int kRuns = 3;
-
-double peakMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
 
 void build(const QString& path) {
     NewDatabaseFile::create(path, defaultDatabasePassword());

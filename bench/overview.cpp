@@ -1,6 +1,7 @@
 // The overview's rebuild at the register's largest size (32,767 kvarely),
 // every field and evaluation type shown, against a raw query through the
 // bare SQLCipher API that reads and formats the same rows in the same run.
+#include "PeakMemory.h"
 #include "common/AppState.h"
 #include "common/Controls.h"
 #include "common/CzechCollation.h"
@@ -26,24 +27,13 @@
 
 using namespace zrv;
 
+using zrv::bench::peakMb;
+using zrv::bench::resetPeak;
+
 namespace {
 
 constexpr int kKvarely = 32767;
 constexpr int kRuns = 3;
-
-// Peak resident memory of the process since the last reset, in MB.
-double peakMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
 
 void build(const QString& path) {
     NewDatabaseFile::create(path, defaultDatabasePassword());
