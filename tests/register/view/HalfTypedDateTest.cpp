@@ -223,7 +223,8 @@ TEST_P(HalfTypedDateTest, WaysOutOfTheWindow) {
     if (HasFatalFailure()) return;
     const QStringList before = stored();
     messages.texts.clear();
-    messages.windowOpen = [&] { return ctx.forms.find(form) == window; };
+    // By value: the log outlives this body and sees the windows closing after it.
+    messages.windowOpen = [this, form, window] { return ctx.forms.find(form) == window; };
 
     switch (c.way) {
         case Way::Storno:
