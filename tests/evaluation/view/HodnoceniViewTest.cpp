@@ -7,6 +7,7 @@
 #include "evaluation/view/HodnoceniViews.h"
 #include "register/OverviewForms.h"
 #include "register/view/OverviewViews.h"
+#include "support/CloseBox.h"
 #include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -137,29 +137,12 @@ TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
     EXPECT_EQ(first.mid(1), QStringList({QStringLiteral("velký"), QStringLiteral("280")}));
 }
 
-// The point of a child window's close box, as its style draws it.
-QPoint closeBoxOf(QMdiSubWindow* sub) {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(sub);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = sub->windowFlags();
-    bar.titleBarState = sub->windowState();
-    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub);
-    bar.rect = QRect(border, border, sub->width() - 2 * border, height);
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub).center();
-}
-
 // After "Toto označení již existuje !!!" the user leaves by "Storno" or the
 // close box: the window closes without saving and without the message again.
 TEST_F(HodnoceniViewTest, StornoAndTheCloseBoxLeaveAfterARepeatedAbbreviation) {
     const std::function<void(QMdiSubWindow*)> ways[] = {
         [this](QMdiSubWindow*) { QTest::mouseClick(widget<QPushButton>("cmdStorno"), Qt::LeftButton); },
-        [](QMdiSubWindow* sub) {
-            // The frame knows its button under the mouse from the move.
-            QTest::mouseMove(sub, closeBoxOf(sub));
-            QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, closeBoxOf(sub));
-        },
+        [](QMdiSubWindow* sub) { test::clickCloseBox(sub); },
     };
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way == 0 ? "Storno" : "close box");

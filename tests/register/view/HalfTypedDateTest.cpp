@@ -22,6 +22,7 @@
 #include "shell/MDIKvarely.h"
 #include "shell/Startup.h"
 #include "shell/view/ShellViews.h"
+#include "support/CloseBox.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
@@ -33,7 +34,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -85,19 +85,6 @@ protected:
         return false;
     }
 };
-
-// The point of a child window's close box, as its style draws it.
-QPoint closeBoxOf(QMdiSubWindow* sub) {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(sub);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = sub->windowFlags();
-    bar.titleBarState = sub->windowState();
-    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub);
-    bar.rect = QRect(border, border, sub->width() - 2 * border, height);
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub).center();
-}
 
 class HalfTypedDateTest : public testing::TestWithParam<Case> {
 protected:
@@ -231,9 +218,7 @@ TEST_P(HalfTypedDateTest, WaysOutOfTheWindow) {
             QTest::mouseClick(widgetOf<QPushButton>(form, "cmdStorno"), Qt::LeftButton);
             break;
         case Way::CloseBox:
-            // The frame knows its button under the mouse from the move.
-            QTest::mouseMove(sub, closeBoxOf(sub));
-            QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, closeBoxOf(sub));
+            test::clickCloseBox(sub);
             break;
         case Way::CtrlF4:
             QTest::keyClick(date, Qt::Key_F4, Qt::ControlModifier);
