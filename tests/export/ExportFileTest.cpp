@@ -1,8 +1,9 @@
 // Writing the workbook file: a write cut short is never renamed over the old
 // file, every name the file system takes is written and a longer one is
-// refused for itself, leftovers of killed runs go while a live run's files
-// and other files stay, the windows are kept alive while the file is written
-// on its own thread, and texts reach the file as typed.
+// refused for itself, leftovers of killed runs go (aged on the folder's
+// clock) while a live run's files and other files stay, the windows are kept
+// alive while the file is written on its own thread, and texts reach the file
+// as typed.
 #include "ExportFixture.h"
 
 #include "common/TemporaryBeside.h"
