@@ -38,28 +38,29 @@ QString digestOf(const QString& name) {
 }
 
 QString prefixOf(const QString& name, int limit) {
-    const QString tail = QLatin1Char('.') + digestOf(name) + QLatin1Char('.');
-    const int fixed = 1 + int(tail.size()) + kAfterPrefix;
-    QString head = name;
-    while (!head.isEmpty() && fixed + QFile::encodeName(head).size() > limit) {
-        const bool pair =
-            head.size() >= 2 && head.back().isLowSurrogate() && head.at(head.size() - 2).isHighSurrogate();
-        head.chop(pair ? 2 : 1);
+    // The leading dot, ".<digest>." and what follows the prefix.
+    constexpr int fixed = 1 + 10 + kAfterPrefix;
+    QString written = name;
+    if (fixed + QFile::encodeName(name).size() > limit) {
+        const QString whole = QLatin1Char('.') + digestOf(name);
+        QString head = name;
+        while (!head.isEmpty() && fixed + QFile::encodeName(head).size() + whole.size() > limit) {
+            const bool pair =
+                head.size() >= 2 && head.back().isLowSurrogate() && head.at(head.size() - 2).isHighSurrogate();
+            head.chop(pair ? 2 : 1);
+        }
+        written = head + whole;
     }
-    return QLatin1Char('.') + head + tail;
+    return QLatin1Char('.') + written + QLatin1Char('.') + digestOf(written) + QLatin1Char('.');
 }
 
 // Whether `name` is the name of an export's scratch or lock file: the
-// pattern, with the digest of the name it carries, or else cut at the limit.
-bool isExportScratchName(const QString& name, int limit) {
+// pattern, with the digest of what is written before it.
+bool isExportScratchName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^\\.(.*)\\.([0-9a-f]{8})\\.[0-9a-f]{8}\\.tmp(\\.lock)?$"),
                                             QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = pattern.match(name);
-    if (!m.hasMatch()) return false;
-    if (m.captured(2) == digestOf(m.captured(1))) return true;
-    // A cut name stops less than one character (4 bytes) short of the limit.
-    const QString scratch = m.capturedLength(3) > 0 ? name.chopped(kLockEnding.size()) : name;
-    return QFile::encodeName(scratch + kLockEnding).size() > limit - 4;
+    return m.hasMatch() && m.captured(2) == digestOf(m.captured(1));
 }
 
 }  // namespace
@@ -72,12 +73,11 @@ QString exportScratchPrefix(const QString& target) {
 void removeExportLeftovers(const QString& own) {
     const QFileInfo ownInfo(own);
     const QDir dir = ownInfo.dir();
-    const int limit = nameLimit(ownInfo.absolutePath());
     const QDateTime now = folderClock(own);
     QSet<QString> seen{ownInfo.fileName()};
     QStringList temporaries;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!isExportScratchName(name, limit)) continue;
+        if (!isExportScratchName(name)) continue;
         const QString scratch = name.endsWith(kLockEnding) ? name.chopped(kLockEnding.size()) : name;
         if (seen.contains(scratch)) continue;
         seen.insert(scratch);

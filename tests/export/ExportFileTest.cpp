@@ -1,10 +1,12 @@
 // Writing the workbook file: a write cut short is never renamed over the old
 // file, every name the file system takes is written and a longer one is
-// refused for itself, leftovers of killed runs go while a live run's files
-// and other files stay, the windows are kept alive while the file is written
-// on its own thread, and texts reach the file as typed.
+// refused for itself, leftovers of killed runs go (aged on the folder's
+// clock) while a live run's files and other files stay, the windows are kept
+// alive while the file is written on its own thread, and texts reach the file
+// as typed.
 #include "ExportFixture.h"
 
+#include "common/TemporaryBeside.h"
 #include "export/ExportRun.h"
 #include "export/ExportScratch.h"
 #include "export/ExportSource.h"
@@ -17,6 +19,7 @@
 
 #include <sys/resource.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -115,7 +118,7 @@ QByteArray lockText(qint64 pid, const QString& computer, const QByteArray& compu
     return QByteArray::number(pid) + "\nzrv\n" + computer.toUtf8() + '\n' + computerId + '\n' + bootId + '\n';
 }
 
-// Stamps the file `seconds` before now.
+// Stamps the file `seconds` before now (after it, when negative).
 void makeOlder(const QString& path, int seconds) {
     std::filesystem::last_write_time(QFile::encodeName(path).constData(),
                                      std::chrono::file_clock::now() - std::chrono::seconds(seconds));
@@ -354,7 +357,9 @@ TEST_F(ExportFileTest, AnExportRemovesEveryLeftoverNoRunHoldsAndNothingElse) {
         int age;                         // of the lock, in seconds
         bool scratch;                    // a scratch file beside it
         bool removed;
-    } cases[] = {
+        bool cut = false;  // of a target whose name is cut in the scratch file's
+    };
+    std::vector<Case> cases = {
         {"a run of this computer that ended", lockText(gone, here, id, boot), 0, true, true},
         {"its number taken by another program", lockText(1, here, id, boot), 0, true, true},
         {"a run from before the computer started again",
@@ -366,9 +371,21 @@ TEST_F(ExportFileTest, AnExportRemovesEveryLeftoverNoRunHoldsAndNothingElse) {
         {"another computer's run for 10 minutes", elsewhere, 10 * 60, true, false},
         {"another computer's run for 61 minutes", elsewhere, 61 * 60, true, true},
         {"a scratch file without its lock", std::nullopt, 0, true, true},
+        {"a run of this computer that ended, its name cut", lockText(gone, here, id, boot), 0, true, true, true},
+        {"a live copy of this program, its name cut", lockText(copy->processId(), here, id, boot), 2 * 3600, true,
+         false, true},
     };
+    // Without an id of its own, this computer is known by its name alone.
+    if (!id.isEmpty())
+        cases.push_back({"another computer of this computer's name", lockText(gone, here, "0123456789abcdef", "2"), 0,
+                         true, false});
+    const QString longTarget = kLongBeginning + QStringLiteral("a.xlsx");
     const QString prefix = exportScratchPrefix(out(QStringLiteral("a.xlsx")));
-    auto scratchOf = [&](int i) { return out(prefix + QStringLiteral("%1.tmp").arg(i, 8, 16, QLatin1Char('0'))); };
+    const QString cutPrefix = exportScratchPrefix(out(longTarget));
+    ASSERT_FALSE(cutPrefix.contains(longTarget));
+    auto scratchOf = [&](int i) {
+        return out((cases[i].cut ? cutPrefix : prefix) + QStringLiteral("%1.tmp").arg(i, 8, 16, QLatin1Char('0')));
+    };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
         if (c.scratch) writeFile(scratchOf(i), "PK");
@@ -377,7 +394,7 @@ TEST_F(ExportFileTest, AnExportRemovesEveryLeftoverNoRunHoldsAndNothingElse) {
         makeOlder(scratchOf(i) + QStringLiteral(".lock"), c.age);
     }
     const QByteArray ended = lockText(gone, here, id, boot);
-    const std::vector<std::pair<QString, QByteArray>> others = {
+    std::vector<std::pair<QString, QByteArray>> others = {
         {QStringLiteral("a.xlsx"), "a workbook"},
         {QStringLiteral(".poznamky.0000000a.tmp"), "another program's"},
         {QStringLiteral(".a.xlsx.00000000.0000000b.tmp"), "a digest not of the name"},
@@ -388,6 +405,22 @@ TEST_F(ExportFileTest, AnExportRemovesEveryLeftoverNoRunHoldsAndNothingElse) {
         {QStringLiteral("zrv.mdb.0000000e.tmp"), "a new database's"},
         {QStringLiteral("zrv.mdb.0000000e.tmp.lock"), ended},
     };
+    // Names of 247 to 250 bytes, as long as cut ones, with a digest not of the
+    // name; every other one with the lock of a run that ended.
+    for (int length = 247; length <= 250; ++length) {
+        const QString name =
+            QLatin1Char('.') + QString(length - 23, QLatin1Char('x')) + QStringLiteral(".deadbeef.0123abcd.tmp");
+        others.push_back({name, "a digest not of the name, " + QByteArray::number(length) + " bytes"});
+        if (length % 2 == 0) others.push_back({name + QStringLiteral(".lock"), ended});
+    }
+    // The scratch file of the long target as earlier versions named it: the
+    // name cut to 226 bytes, the digest of the whole name.
+    const QString earlier =
+        QLatin1Char('.') + kLongBeginning.left(113) + QLatin1Char('.') +
+        QString::fromLatin1(QCryptographicHash::hash(longTarget.toUtf8(), QCryptographicHash::Sha256).toHex().left(8)) +
+        QStringLiteral(".0000000f.tmp");
+    others.push_back({earlier, "an earlier version's"});
+    others.push_back({earlier + QStringLiteral(".lock"), ended});
     for (const auto& [name, text] : others)
         writeFile(out(name), text);
 
@@ -410,6 +443,54 @@ TEST_F(ExportFileTest, AnExportRemovesEveryLeftoverNoRunHoldsAndNothingElse) {
 
     QFile(stop).open(QIODevice::WriteOnly);
     finish(*copy);
+}
+
+// A shared folder whose clock runs hours ahead of this computer's or behind
+// it: ages count from the run's own scratch file's stamp.
+TEST_F(ExportFileTest, LeftoversAgeOnTheFoldersClock) {
+    const QByteArray elsewhere = lockText(4242, QStringLiteral("jiny-pocitac"), "0123456789abcdef", "1");
+    struct Case {
+        const char* what;
+        QByteArray lock;
+        int age;       // of the lock before the run's own scratch file, in seconds
+        bool scratch;  // a scratch file beside it
+        bool removed;
+    } cases[] = {
+        {"another computer's run for 10 minutes", elsewhere, 10 * 60, true, false},
+        {"another computer's run for 2 hours", elsewhere, 2 * 3600, true, true},
+        {"an empty lock just created", QByteArray(), 90, false, false},
+        {"killed before writing into its lock", QByteArray(), 3 * 60, false, true},
+    };
+    for (const int skew : {5 * 3600, -5 * 3600}) {  // the folder's clock less this computer's, in seconds
+        SCOPED_TRACE(skew);
+        const QString folder = out(QString::number(skew));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString target = QDir(folder).filePath(QStringLiteral("vystup.xlsx"));
+        const QString prefix = exportScratchPrefix(target);
+        auto scratchOf = [&](int i) {
+            return QDir(folder).filePath(prefix + QStringLiteral("%1.tmp").arg(i, 8, 16, QLatin1Char('0')));
+        };
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const Case& c = cases[i];
+            if (c.scratch) writeFile(scratchOf(i), "PK");
+            writeFile(scratchOf(i) + QStringLiteral(".lock"), c.lock);
+            makeOlder(scratchOf(i) + QStringLiteral(".lock"), c.age - skew);
+        }
+        const TemporaryBeside own = makeTemporaryBeside(target, prefix);
+        makeOlder(own.path, -skew);
+
+        removeExportLeftovers(own.path);
+
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(!c.removed, QFile::exists(scratchOf(i) + QStringLiteral(".lock")));
+            if (c.scratch) {
+                EXPECT_EQ(!c.removed, QFile::exists(scratchOf(i)));
+            }
+        }
+        EXPECT_TRUE(QFile::exists(own.path));
+    }
 }
 
 TEST_F(ExportFileTest, ClosingTheMainWindowWhileTheFileIsWrittenWaitsAndReplacesNothing) {
