@@ -5,6 +5,7 @@
 set -uo pipefail
 check="$1"
 scratch="$(mktemp -d)"
+script=scripts/check-layers.sh
 trap 'rm -rf "$scratch"' EXIT
 
 # A tree that keeps the order: down, one way sideways on a rank, beside the file,
@@ -12,7 +13,7 @@ trap 'rm -rf "$scratch"' EXIT
 base() {
     rm -rf "$scratch/tree"
     mkdir -p "$scratch/tree/scripts" "$scratch/tree/src"
-    cp "$check" "$scratch/tree/scripts/check-layers.sh"
+    cp "$check" "$scratch/tree/$script"
     put common/Text.h ''
     put common/view/Binders.h '#include "common/Text.h"'
     put schema/Schema.h '#include "common/Text.h"'
@@ -31,20 +32,7 @@ put() {
     printf '%s\n' "$2" >"$scratch/tree/src/$1"
 }
 
-failed=0
-run() {
-    local name="$1" file="$2" text="$3" expected="$4"
-    base
-    [ -n "$file" ] && put "$file" "$text"
-    local out status
-    out="$(bash "$scratch/tree/scripts/check-layers.sh" 2>&1)"
-    status=$?
-    if [ -z "$expected" ]; then
-        if [ "$status" -ne 0 ]; then echo "FAIL $name: refused a tree that keeps the order:"; echo "$out"; failed=1; fi
-    elif [ "$status" -eq 0 ] || ! grep -qF -- "$expected" <<<"$out"; then
-        echo "FAIL $name: expected a refusal naming \"$expected\", got status $status:"; echo "$out"; failed=1
-    fi
-}
+source "$(dirname "$0")/../support/ScratchTreeCases.sh"
 
 run "the order kept" "" "" ""
 run "a source up the order" common/Dates.cpp '#include "schema/Schema.h"' \

@@ -2,7 +2,8 @@
 // windows registered and the main window at the size it always opens with:
 // each child opens at the outer size its window sets (caption bar and frame
 // included), shows its controls whole at that size, and lies wholly inside
-// the work area, which then needs no scroll bar.
+// the work area, also where other children are open before it, so that the
+// work area needs no scroll bar.
 #include "codelists/CodeList.h"
 #include "codelists/CodeListForms.h"
 #include "codelists/view/CodeListViews.h"
@@ -39,6 +40,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 namespace zrv {
 namespace {
@@ -153,6 +155,12 @@ TEST_F(ChildWindowsTest, EachChildOpensAtItsOwnOuterSizeWholeInsideTheWorkArea) 
              c.forms.show(QStringLiteral("frmKvarely"));
              c.st.UkolAkce = QStringLiteral("novy");
          }},
+        {"frmExportXls",
+         [](Context& c) {
+             // Cascaded so far down that a tall window no longer fits below them.
+             for (const char* small : {"frmHranice", "frmAdmiSkupina", "frmUzivatele", "frmChPassw", "frmNastDoc"})
+                 c.forms.show(QString::fromLatin1(small));
+         }},
     };
     std::vector<std::pair<QString, std::function<void(Context&)>>> all;
     for (const ChildCase& c : cases)
@@ -169,8 +177,10 @@ TEST_F(ChildWindowsTest, EachChildOpensAtItsOwnOuterSizeWholeInsideTheWorkArea) 
 
     for (const auto& [name, before] : all) {
         if (before) before(ctx);
+        const auto others =
+            std::ranges::count_if(ctx.forms.loaded(), [](Form* f) { return f->kind() == Form::Kind::Child; });
         SCOPED_TRACE(name.toStdString() + " " + ctx.st.KvarAkce.toStdString() + " " +
-                     ctx.st.RezimNastaveni.toStdString());
+                     ctx.st.RezimNastaveni.toStdString() + " with " + std::to_string(others) + " open");
         Form* form = ctx.forms.show(name);
         ASSERT_TRUE(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -426,12 +426,27 @@ TEST_F(KvarelViewTest, ShowingADocumentNoProgramTakesSaysSo) {
     EXPECT_EQ(title, QStringLiteral("ZRV"));
 }
 
-// "Nápověda" of the message on the missing documents folder: the help window
-// opens at its page on the documents folder over the message, which stays
-// open, and takes input meanwhile; after OK it stays open, in front of the
-// main window and active.
-TEST_F(KvarelViewTest, HelpFromTheDocumentsMessageIsUsableAndStaysInFrontAfterOk) {
+// "Nápověda" of the message on the missing documents folder, with the help
+// window closed or already open: the help window shows its page on the
+// documents folder over the message, which stays open, and takes input
+// meanwhile; after OK it stays open, in front of the main window and active.
+struct HelpCase {
+    const char* name;
+    bool openFromTheMenu;  // the help window is open before the message comes
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpFromTheDocumentsMessageTest : public KvarelViewTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpFromTheDocumentsMessageTest, IsUsableAndStaysInFrontAfterOk) {
     dialogs.setHelp([this](int topic) { showHelp(ctx, topic); });
+    if (GetParam().openFromTheMenu) {
+        mainWindow()->findChild<QAction*>(QStringLiteral("mnuKontext"))->trigger();
+        ASSERT_TRUE(ctx.forms.isLoaded(HelpWindow::kName));
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
+    }
     ctx.st.Dokumenty.clear();
     ctx.st.KvarAkce = QStringLiteral("novy");
     ctx.forms.show(frmKvarely::kName);
@@ -471,6 +486,11 @@ TEST_F(KvarelViewTest, HelpFromTheDocumentsMessageIsUsableAndStaysInFrontAfterOk
     ASSERT_TRUE(help->windowHandle());
     EXPECT_EQ(help->windowHandle()->transientParent(), mainWindow()->windowHandle());
 }
+
+const HelpCase kHelpCases[] = {{"HelpClosed", false}, {"HelpOpenFromTheMenu", true}};
+
+INSTANTIATE_TEST_SUITE_P(KvarelViewTest, HelpFromTheDocumentsMessageTest, testing::ValuesIn(kHelpCases),
+                         [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zrv
