@@ -2,9 +2,10 @@
 // renames or deletes the one item the window shows. A rename that kvarely
 // (for regulations: regulation entries) use is carried into them after the
 // user agrees, in the same transaction as the item's own change, which is
-// kept only when it changed exactly the row the user opened. The duplicate and
-// usage tests run in that write transaction too; the rename question is asked
-// outside it, and the tests run again after the answer.
+// kept only when it changed exactly the row the user opened. The user's
+// modify right and the duplicate and usage tests are checked in that write
+// transaction too; the rename question is asked outside it, and the checks run
+// again after the answer.
 #pragma once
 
 #include "codelists/CodeList.h"

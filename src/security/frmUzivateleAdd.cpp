@@ -97,9 +97,13 @@ void frmUzivateleAdd::cmdUlozit_Click() {
         const QString hash = hashPassword(trim(txtPassword.text()));
         outcome = writeAsAdministrator(db, ctx_.st, [&] {
             if (userExists(db, login)) return AdminWrite::Refused;
-            return oneRow(
-                db.execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) VALUES (?, ?, ?)"),
-                           {login, hash, group}));
+            // Only into a group that still stands: another copy may have
+            // removed it since the list was filled, and a group with users
+            // cannot be removed.
+            return oneRow(db.execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) "
+                                                    "SELECT ?, ?, ? WHERE EXISTS "
+                                                    "(SELECT 1 FROM skupiny WHERE skupina = ?)"),
+                                     {login, hash, group, group}));
         });
     } catch (const DbError& e) {
         showFailure(ctx_.dialogs, e, kTitle);
@@ -119,7 +123,7 @@ void frmUzivateleAdd::cmdUlozit_Click() {
             refuse(kExists, QString(), txtLogin);
             break;
         case AdminWrite::NotOneRow:
-            break;  // the dialog stays open
+            break;  // the group is gone: the dialog stays open
     }
 }
 

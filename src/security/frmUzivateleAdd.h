@@ -1,7 +1,8 @@
 // The add-user dialog: a login, a password (the configured default proposed)
 // and a group picked from the stored groups, refilled on every activation.
 // Stores the login trimmed with the hash of the trimmed password, refusing a
-// login that exists in any letter case.
+// login that exists in any letter case; a group removed meanwhile stores
+// nothing, silently.
 #pragma once
 
 #include "common/Controls.h"

@@ -131,10 +131,19 @@ void frmNastaveni::ChkPristup() {
     cmdObnovit.setEnabled(any);
 }
 
+Message frmNastaveni::refusal() const {
+    return {QStringLiteral("Nemáte oprávnění k této akci !"), caption(), Icon::Exclamation, Buttons::Ok, std::nullopt};
+}
+
 bool frmNastaveni::allowed(Right right) {
-    return requireRight(ctx_.st, ctx_.dialogs, right,
-                        {QStringLiteral("Nemáte oprávnění k této akci !"), caption(), Icon::Exclamation, Buttons::Ok,
-                         std::nullopt}) == RightCheck::Granted;
+    return requireRight(ctx_.st, ctx_.dialogs, right, refusal()) == RightCheck::Granted;
+}
+
+bool frmNastaveni::stillAllowed(Database::Transaction& t, Right right) {
+    if (hasRight(ctx_.st, right)) return true;
+    t.rollback();
+    ctx_.dialogs.message(refusal());
+    return false;
 }
 
 SettingParts frmNastaveni::chosenParts() {
@@ -152,7 +161,8 @@ void frmNastaveni::fail(const QString& what, const std::exception& error) {
 
 void frmNastaveni::cmdUlozit_Click() {
     const bool recommended = recommendedMode();
-    if (!allowed(recommended ? kRecommendedRight : kOwnRight)) return;
+    const Right right = recommended ? kRecommendedRight : kOwnRight;
+    if (!allowed(right)) return;
     if (recommended && !isFactoryLogin()) return;
     AppState& st = ctx_.st;
     st.NazevNastaveni.clear();
@@ -165,6 +175,7 @@ void frmNastaveni::cmdUlozit_Click() {
     bool nameTaken = false;
     try {
         Database::Transaction t(*st.db);
+        if (!stillAllowed(t, right)) return;
         // Another copy may have taken the name while the dialog was open; the
         // message waits until the lock is given up.
         nameTaken = !recommended && settingNameUsed(*st.db, st.NazevNastaveni);
@@ -188,7 +199,8 @@ void frmNastaveni::cmdUlozit_Click() {
 
 void frmNastaveni::cmdObnovit_Click() {
     const bool recommended = recommendedMode();
-    if (!allowed(recommended ? kRecommendedRight : kOwnRight)) return;
+    const Right right = recommended ? kRecommendedRight : kOwnRight;
+    if (!allowed(right)) return;
     AppState& st = ctx_.st;
     const QString kind = recommended ? kRecommendedKind : kOwnKind;
     QString name;
@@ -213,8 +225,9 @@ void frmNastaveni::cmdObnovit_Click() {
     RestoreTests late;
     try {
         Database::Transaction t(*st.db);
-        // No lock was held while the messages waited: test again, and take
-        // only what both tests allowed.
+        // No lock was held while the dialog and the messages waited: the
+        // right and the tests again, and take only what both tests allowed.
+        if (!stillAllowed(t, right)) return;
         late = runTests(*st.db, kind, name, allLists, parts);
         for (int i = 0; i < 7; ++i) {
             if (!parts.lists[i] || !tests.listsAllowed || !late.listsAllowed) continue;
@@ -261,6 +274,7 @@ void frmNastaveni::cmdVymaz_Click() {
     if (name.isEmpty()) return;
     try {
         Database::Transaction t(*ctx_.st.db);
+        if (!stillAllowed(t, kOwnRight)) return;
         deleteSetting(*ctx_.st.db, name);
         t.commit();
     } catch (const DbError& e) {

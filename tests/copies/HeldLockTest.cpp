@@ -36,6 +36,7 @@
 #include "support/ChildProcess.h"
 #include "support/CopiedDatabase.h"
 #include "support/ShortBusyTimeout.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -55,18 +56,8 @@ public:
 
 // The rows of every table a command may write, for "nothing was written".
 QString contents(Database& db) {
-    QString out;
-    for (const char* table : {"hodnoceni", "vypocet", "kvarely", "legislativa", "ukoly", "skupiny", "uzivatele",
-                              "strediska", "nastavenih", "nastaveniv", "kvarnastaveni"}) {
-        const Rows rows = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
-        for (int r = 0; r < rows.count(); ++r) {
-            QStringList values;
-            for (const QVariant& v : rows.row(r))
-                values << v.toString();
-            out += QLatin1String(table) + QLatin1Char(':') + values.join(QLatin1Char('|')) + QLatin1Char('\n');
-        }
-    }
-    return out;
+    return tableRows(db, {"hodnoceni", "vypocet", "kvarely", "legislativa", "ukoly", "skupiny", "uzivatele",
+                          "strediska", "nastavenih", "nastaveniv", "kvarnastaveni"});
 }
 
 // The program with every window registered, on a copy of a created file,

@@ -109,7 +109,8 @@ public:
     }
 
 private:
-    // The right to modify a part of the kvarel, read once per save.
+    // The right to modify a part of the kvarel, read once per save before
+    // its questions (and again in its write).
     bool allowed(Right r) {
         std::optional<bool>& known = rights_[position(r) - position(Right::ModifyItem)];
         if (!known) known = hasRight(ctx_.st, r);
@@ -209,8 +210,12 @@ private:
     }
 
     // The kvarel had no fulfilment date when loaded and has one now.
+    bool fulfilledInThisVisit(const KvarelValues& v) const {
+        return trim(v.splneno) != kEmptyDateMask && loaded_.splneno == kEmptyDateMask;
+    }
+
     bool askForCopy(const KvarelValues& v) {
-        if (trim(v.splneno) == kEmptyDateMask || loaded_.splneno != kEmptyDateMask) return false;
+        if (!fulfilledInThisVisit(v)) return false;
         return dlg_.message({QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"),
                              QStringLiteral("Splnění kvarelu"), Icon::Question, Buttons::YesNo, std::nullopt}) ==
                Answer::Yes;
@@ -268,9 +273,41 @@ private:
         return c;
     }
 
+    // The rights of the parts the values were taken with, read again: true
+    // when one of them is gone, which then counts as refused for the rest of
+    // the save. Throws DbError.
+    bool partRightTaken() {
+        bool taken = false;
+        for (int p = position(Right::ModifyItem); p <= position(Right::ModifyDocuments); ++p) {
+            std::optional<bool>& known = rights_[p - position(Right::ModifyItem)];
+            if (known.value_or(false) && !hasRight(ctx_.st, Right(p))) {
+                known = false;
+                taken = true;
+            }
+        }
+        return taken;
+    }
+
+    // The values again with the rights as they are now, tested as at the
+    // press, and written; the questions already answered stand.
+    KvarelSaveOutcome writeAgain(bool copy) {
+        const std::optional<KvarelValues> v = values();
+        if (!v) return KvarelSaveOutcome::KeptOpen;
+        if (action_ == WindowAction::Upravit && unchanged(*v)) return KvarelSaveOutcome::Closed;
+        if (!inputAccepted(w_, *v)) return KvarelSaveOutcome::KeptOpen;
+        return write(*v, keyChanged(*v), copy && fulfilledInThisVisit(*v));
+    }
+
     KvarelSaveOutcome write(KvarelValues v, bool testDuplicate, bool copy) {
         try {
             Database::Transaction tx(db_);
+            // Another copy may have taken the right of a part while the
+            // questions were open: that part keeps what is stored, as at a
+            // press without the right.
+            if (partRightTaken()) {
+                tx.rollback();
+                return writeAgain(copy);
+            }
             // Another copy may have deleted the kvarel meanwhile, and saved a
             // new one that took its number: nothing is written into that.
             if (action_ == WindowAction::Upravit && !w_.holdsLoadedKvarel(db_)) throw RowNotChanged{0};
@@ -404,14 +441,15 @@ private:
     // now (another kvarel, or the tasks of a new one another copy is making)
     // is not its own.
     KvarelSaveOutcome deleteKvarel() {
-        for (int p = position(Right::ModifyItem); p <= position(Right::ModifyDocuments); ++p)
-            if (!allowed(Right(p))) {
-                dlg_.inform(QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
-                            Icon::Exclamation);
-                return KvarelSaveOutcome::KeptOpen;
-            }
         try {
             Database::Transaction tx(db_);
+            for (int p = position(Right::ModifyItem); p <= position(Right::ModifyDocuments); ++p)
+                if (!hasRight(ctx_.st, Right(p))) {
+                    tx.rollback();
+                    dlg_.inform(QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
+                                Icon::Exclamation);
+                    return KvarelSaveOutcome::KeptOpen;
+                }
             if (!w_.holdsLoadedKvarel(db_)) return KvarelSaveOutcome::Closed;
             const int number = loaded_.id;
             db_.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {number});

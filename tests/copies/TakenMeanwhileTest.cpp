@@ -1,0 +1,340 @@
+// What another copy of the program, a real process, takes away while this
+// copy waits for its user's answer: the right of the logged-in user's group,
+// the group a new user is to join, or the rights table itself. The write that
+// follows the answer judges the file as it is then: a right gone refuses as
+// the command does without it (its own refusal, nothing written; the record
+// window keeps that part as stored), a group gone stores no user, and rights
+// that cannot be read end the command as a failure, never as a refusal.
+#include "codelists/CodeList.h"
+#include "codelists/CodeListEditForm.h"
+#include "codelists/CodeListForms.h"
+#include "codelists/CodeListGridForm.h"
+#include "common/FailureMessages.h"
+#include "register/KvarelFixture.h"
+#include "schema/PasswordHash.h"
+#include "security/CurrentRights.h"
+#include "security/SecurityForms.h"
+#include "security/frmAdmiPrav.h"
+#include "security/frmAdmiSkupina.h"
+#include "security/frmUzivateleAdd.h"
+#include "settings/SavedSettings.h"
+#include "settings/SettingNameDialogs.h"
+#include "settings/frmNastaveni.h"
+#include "support/ChildProcess.h"
+#include "support/TableRows.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace zrv::test {
+namespace {
+
+// The other copy: the administrator at another desk does one thing through
+// the administration windows, then says every message it was shown:
+//   "pravo G P"  clears right P of the group G in the rights editor
+//   "skupina G"  removes the group G in the groups window
+//   "tabulka"    renames the groups table, so that no right can be read
+ZRV_CHILD_ROLE(spravce) {
+    MemorySettingsStore settings;
+    ScriptedDialogs dialogs;
+    Context ctx(settings, dialogs);
+    ctx.st.db = Database::open(args.at(0), defaultDatabasePassword());
+    logInAdministrator(ctx.st);
+    registerShellForms(ctx);
+    registerSecurityForms(ctx);
+    const QString what = args.at(1);
+    if (what == QLatin1String("tabulka")) {
+        ctx.st.db->execute(QStringLiteral("ALTER TABLE skupiny RENAME TO skupiny_jinde"));
+    } else {
+        auto* groups = dynamic_cast<frmAdmiSkupina*>(ctx.forms.show(frmAdmiSkupina::kName));
+        if (!groups) return 2;
+        const int entry = int(groups->lstSkupiny.items().indexOf(args.at(2)));
+        if (entry < 0) return 3;
+        groups->lstSkupiny.userPick(entry);
+        if (what == QLatin1String("pravo")) {
+            ctx.st.NovaSkupina = false;
+            auto* editor = dynamic_cast<frmAdmiPrav*>(ctx.forms.show(frmAdmiPrav::kName));
+            if (!editor) return 4;
+            editor->box(Right(args.at(3).toInt()))->userClick();
+            editor->cmdOk.userClick();
+        } else {
+            dialogs.expectMessage(QStringLiteral("Opravdu chcete odebrat skupinu"), Answer::Yes, true);
+            groups->cmdOdebrat.userClick();
+        }
+    }
+    QStringList shown;
+    for (const Message& m : dialogs.messages())
+        shown << m.text;
+    printf("messages:%s\n", shown.join(QLatin1Char('|')).toUtf8().constData());
+    fflush(stdout);
+    return 0;
+}
+
+// The user "eva" of the group "sklad", which may modify every part of a
+// kvarel, the centres and own settings; the centre "Dílna" is used by
+// kvarel 1, and the own setting "Moje" holds the code lists of an earlier
+// day. The administrator is logged in until a case logs eva in.
+class Program : public LoggedInBench<> {
+public:
+    Program() {
+        ctx.st.NastCis = QStringLiteral("moje");
+        ctx.st.NastHod = QStringLiteral("doporučené");
+        ctx.st.KvarCombaAktivni = true;
+        ctx.st.HodnComboAktivni = true;
+        grantRecordRights(ctx.st);
+        registerShellForms(ctx);
+        registerSecurityForms(ctx);
+        registerSettingsForms(ctx);
+        registerCodeListForms(ctx);
+        registerKvarelForms(ctx);
+        ctx.forms.registerForm(QStringLiteral("frmKvarelyGrid"), [] { return std::make_unique<OverviewStandIn>(); });
+        ctx.forms.show(MDIKvarely::kName);
+
+        QString prava(64, QLatin1Char('0'));
+        for (Right r : {Right::ModifyItem, Right::ModifyEvaluation, Right::ModifyRegulationEntries,
+                        Right::ModifyProgramme, Right::ModifyTasks, Right::ModifyNotes, Right::ModifyDocuments,
+                        Right::ViewCentres, Right::ModifyCentres, Right::OwnSettings})
+            prava[position(r) - 1] = QLatin1Char('1');
+        db().execute(QStringLiteral("INSERT INTO skupiny (skupina, prava) VALUES ('sklad', ?)"), {prava});
+        db().execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) VALUES ('eva', ?, 'sklad')"),
+                     {hashPassword(QString())});
+        db().execute(QStringLiteral(
+            "INSERT INTO kvarely (id, stredisko, cinnost, slozka, kvarel, dopad, monitoring, vazba, hodnoceni1, "
+            "hodnoceni2, hodnoceni3, klasifikace, poznamky, nuzivatel, ndatum) VALUES (1, 'Dílna', 'Údržba', "
+            "'Voda', 'Únik oleje', 'Znečištění', 'Měsíčně', 0, 'často', 'budoucnost', 'závažná', 240, 'stará', "
+            "'tvurce', '2001-03-05')"));
+        db().execute(
+            QStringLiteral("INSERT INTO strediska (stredisko, nuzivatel, ndatum) "
+                           "VALUES ('Dílna', 'tvurce', '2001-03-05')"));
+        SettingParts lists;
+        lists.lists.fill(true);
+        writeSetting(db(), kOwnKind, QStringLiteral("Moje"), lists);
+        db().execute(
+            QStringLiteral("INSERT INTO strediska (stredisko, nuzivatel, ndatum) "
+                           "VALUES ('Sklad', 'tvurce', '2001-03-05')"));
+    }
+
+    void logInEva() { ctx.st.AktUzivatel = QStringLiteral("eva"); }
+    template <typename F>
+    F* show(const QString& name) {
+        return dynamic_cast<F*>(ctx.forms.show(name));
+    }
+    frmNastaveni* settingsWindow() {
+        logInEva();
+        ctx.st.RezimNastaveni = QStringLiteral("vlastni");
+        auto* w = show<frmNastaveni>(frmNastaveni::kName);
+        if (w) w->chkCiselnikyVse.userClick();
+        return w;
+    }
+    QVariant kvarelField(const char* column) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM kvarely WHERE id = 1").arg(QLatin1String(column)));
+    }
+
+    // The rows of every table these commands write, the groups aside (the
+    // other copy's), for "nothing was written".
+    QString contents() {
+        return tableRows(db(), {"kvarely", "legislativa", "ukoly", "uzivatele", "strediska", "nastavenic", "nastavenih",
+                                "nastaveniv", "hodnoceni", "vypocet"});
+    }
+};
+
+// The window a case works in and the button that runs its command.
+struct Command {
+    QString window;
+    Button* button = nullptr;
+};
+
+using Meanwhile = std::function<void()>;
+
+// The other copy acts while the question that contains `text` is asked.
+std::function<void(Program&, const Meanwhile&)> duringQuestion(const char* text, Answer answer) {
+    return [text, answer](Program& p, const Meanwhile& meanwhile) {
+        p.dialogs.whileAsked = [text, meanwhile](const Message& m) {
+            if (m.text.contains(QString::fromUtf8(text))) meanwhile();
+        };
+        p.dialogs.expectMessage(QString::fromUtf8(text), answer, true);
+    };
+}
+
+// The other copy acts while the modal dialog is open; then the user names
+// the setting (typed into the name dialog, picked in the choice dialog), OK.
+std::function<void(Program&, const Meanwhile&)> duringSettingDialog(const QString& dialog) {
+    return [dialog](Program& p, const Meanwhile& meanwhile) {
+        p.dialogs.expectModal(dialog, [meanwhile](Form& f) {
+            meanwhile();
+            if (auto* name = dynamic_cast<frmNastaveniNazev*>(&f)) {
+                name->txtNazevNastaveni.userEdit(QStringLiteral("Nová"));
+                name->cmdOK.userClick();
+            } else if (auto* choice = dynamic_cast<frmNastaveniVyber*>(&f)) {
+                choice->cmbNazevNastaveni.userPick(int(choice->cmbNazevNastaveni.items().indexOf("Moje")));
+                choice->cmdOK.userClick();
+            }
+        });
+    };
+}
+
+// The other copy acts while the window stands open, before the button.
+void beforeThePress(Program&, const Meanwhile& meanwhile) { meanwhile(); }
+
+const QString kSettingRefusal = QStringLiteral("Nemáte oprávnění k této akci !");
+
+TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
+    const CodeList& centres = codeLists()[0];
+    const auto renameCentre = [&centres](Program& p) {
+        p.logInEva();
+        auto* list = p.show<CodeListGridForm>(centres.listForm);
+        list->grid.userSelect(1, 1);
+        p.ctx.st.*centres.action = QStringLiteral("upravit");
+        auto* edit = p.show<CodeListEditForm>(centres.editForm);
+        edit->txtPolozka.userEdit(QStringLiteral("Dílny"));
+        return Command{centres.editForm, &edit->cmdUlozit};
+    };
+    // Kvarel 1 gets a fulfilment date, which brings the question of the
+    // unfulfilled copy, and, with `note`, a note.
+    const auto editKvarel = [](bool note) {
+        return [note](Program& p) {
+            p.logInEva();
+            auto* overview = p.show<OverviewStandIn>(QStringLiteral("frmKvarelyGrid"));
+            overview->grdKvar.setSize(2, 2);
+            overview->grdKvar.setText(1, 0, QStringLiteral("1"));
+            overview->grdKvar.setCurrent(1, 1);
+            p.ctx.st.KvarAkce = QStringLiteral("upravit");
+            auto* w = p.show<frmKvarely>(frmKvarely::kName);
+            if (note) w->txtPoznamky.userEdit(QStringLiteral("nová"));
+            w->medSplneno.setText(QStringLiteral("01.02.2030"));
+            return Command{frmKvarely::kName, &w->cmdUlozit};
+        };
+    };
+    const auto copyQuestion = duringQuestion("nesplněnou", Answer::Yes);
+    // The settings window in own mode with "Číselníky" checked, as eva.
+    const auto settingsButton = [](Button frmNastaveni::*button) {
+        return [button](Program& p) {
+            auto* w = p.settingsWindow();
+            return Command{frmNastaveni::kName, &(w->*button)};
+        };
+    };
+    const QString programmeRight = QString::number(position(Right::ModifyProgramme));
+    const QString settingsRight = QString::number(position(Right::OwnSettings));
+
+    const struct {
+        const char* label;
+        QStringList otherCopy;
+        std::function<Command(Program&)> open;
+        std::function<void(Program&, const Meanwhile&)> meanwhile;
+        QString shown;                               // the one message after it, contained; empty: none
+        bool staysOpen;                              // else the window closed
+        std::function<void(Program&)> written = {};  // what was written; none: nothing
+    } cases[] = {
+        {"code-list rename, its right taken",
+         {"pravo", "sklad", QString::number(position(centres.modifyRight))},
+         renameCentre,
+         duringQuestion("Změna střediska bude provedena", Answer::Yes),
+         QStringLiteral("Nemáte oprávnění měnit tento číselník !"),
+         true},
+        {"code-list rename, rights unreadable",
+         {"tabulka"},
+         renameCentre,
+         duringQuestion("Změna střediska bude provedena", Answer::Yes),
+         QStringLiteral("Řádek nebyl vložen z důvodu chyby:"),
+         true},
+        {"own setting saved, its right taken",
+         {"pravo", "sklad", settingsRight},
+         settingsButton(&frmNastaveni::cmdUlozit),
+         duringSettingDialog(frmNastaveniNazev::kName),
+         kSettingRefusal,
+         true},
+        {"own setting saved, rights unreadable",
+         {"tabulka"},
+         settingsButton(&frmNastaveni::cmdUlozit),
+         duringSettingDialog(frmNastaveniNazev::kName),
+         QStringLiteral("Nastavení se nepodařilo uložit."),
+         true},
+        {"own setting restored, its right taken",
+         {"pravo", "sklad", settingsRight},
+         settingsButton(&frmNastaveni::cmdObnovit),
+         duringSettingDialog(frmNastaveniVyber::kName),
+         kSettingRefusal,
+         true},
+        {"own setting deleted, its right taken",
+         {"pravo", "sklad", settingsRight},
+         settingsButton(&frmNastaveni::cmdVymaz),
+         duringSettingDialog(frmNastaveniVyber::kName),
+         kSettingRefusal,
+         true},
+        {"user added to a group removed meanwhile",
+         {"skupina", "users"},
+         [](Program& p) {
+             auto* add = p.show<frmUzivateleAdd>(frmUzivateleAdd::kName);
+             add->txtLogin.userEdit(QStringLiteral("jan"));
+             add->cboSkupina.userPick(int(add->cboSkupina.items().indexOf(QStringLiteral("users"))));
+             return Command{frmUzivateleAdd::kName, &add->cmdUlozit};
+         },
+         beforeThePress,
+         QString(),
+         true},
+        // A part whose right is gone keeps what is stored, as at a press
+        // without the right, and so asks for no copy; the parts still
+        // allowed are written.
+        {"kvarel edit, the right of one part taken",
+         {"pravo", "sklad", programmeRight},
+         editKvarel(true),
+         copyQuestion,
+         QString(),
+         false,
+         [](Program& p) {
+             EXPECT_EQ(p.kvarelField("poznamky").toString(), QStringLiteral("nová"));
+             EXPECT_TRUE(p.kvarelField("splneno").isNull());
+             EXPECT_EQ(p.kvarelField("muzivatel").toString(), QStringLiteral("eva"));
+             EXPECT_EQ(p.db().scalar(QStringLiteral("SELECT count(*) FROM kvarely")).toInt(), 1);
+         }},
+        {"kvarel edit, the right of the only part changed taken",
+         {"pravo", "sklad", programmeRight},
+         editKvarel(false),
+         copyQuestion,
+         QString(),
+         false},
+        {"kvarel edit, rights unreadable",
+         {"tabulka"},
+         editKvarel(true),
+         copyQuestion,
+         QStringLiteral("Řádek nebyl vložen z důvodu chyby:"),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Program p;
+        const Command command = c.open(p);
+        ASSERT_TRUE(command.button);
+        ASSERT_TRUE(p.dialogs.done());
+        bool acted = false;
+        c.meanwhile(p, [&] {
+            if (acted) return;
+            acted = true;
+            auto other = startChild(QStringLiteral("spravce"), QStringList{p.db().path()} + c.otherCopy);
+            const QStringList out = finish(*other);
+            ASSERT_EQ(other->exitCode(), 0) << out.join('\n').toStdString();
+            const QString asked = c.otherCopy.at(0) == QLatin1String("skupina")
+                                      ? QStringLiteral("Opravdu chcete odebrat skupinu : 'users' ?")
+                                      : QString();
+            EXPECT_EQ(out, QStringList{QStringLiteral("messages:") + asked});
+        });
+        if (!c.shown.isEmpty()) p.dialogs.expectMessage(c.shown, Answer::Ok, true);
+        const QString before = p.contents();
+        // Any message not scripted fails the case.
+        command.button->userClick();
+        EXPECT_TRUE(acted);
+        EXPECT_TRUE(p.dialogs.done());
+        EXPECT_EQ(p.ctx.forms.isLoaded(command.window), c.staysOpen);
+        if (c.otherCopy.at(0) == QLatin1String("pravo")) {
+            // The other copy did take the right.
+            EXPECT_FALSE(hasRight(p.ctx.st, Right(c.otherCopy.at(2).toInt())));
+        }
+        if (c.written)
+            c.written(p);
+        else
+            EXPECT_EQ(p.contents().toStdString(), before.toStdString());
+    }
+}
+
+}  // namespace
+}  // namespace zrv::test
