@@ -4,6 +4,45 @@
 
 namespace zrv {
 
+namespace {
+
+QHash<qint64, QVector<int>> byKvarel(const Rows& rows) {
+    QHash<qint64, QVector<int>> out;
+    const int id = rows.columnIndex(QStringLiteral("id_kvarelu"));
+    for (int r = 0; r < rows.count(); ++r)
+        out[rows.value(r, id).toLongLong()].push_back(r);
+    return out;
+}
+
+// A deferred read transaction: the first read takes the shared lock, which
+// other copies' commits wait for until the end. Not BEGIN IMMEDIATE: that
+// would hold off their saves from the start.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db) : db_(db) { db_.execute(QStringLiteral("BEGIN")); }
+    ~ReadTransaction() {
+        // Left by a failed read, which the engine may have ended already.
+        if (!open_ || !db_.inTransaction()) return;
+        try {
+            db_.execute(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+            // The read's own failure is the one reported.
+        }
+    }
+    void commit() {
+        db_.execute(QStringLiteral("COMMIT"));
+        open_ = false;
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database& db_;
+    bool open_ = true;
+};
+
+}  // namespace
+
 QString ExportSource::selectSql(const KvarelFilter& filter, const QString& sortField, bool descending) {
     QString sql = QStringLiteral("SELECT * FROM kvarely");
     if (!filter.isEmpty()) sql += QLatin1Char(' ') + filter.whereClause();
@@ -19,55 +58,49 @@ Rows ExportSource::select(Database& db, const KvarelFilter& filter, const QStrin
     return db.query(selectSql(filter, sortField, descending), filter.params());
 }
 
+void ExportSource::readBeside(Database& db, Read& r) {
+    r.tasks = db.query(QStringLiteral("SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid"));
+    r.entries = db.query(QStringLiteral("SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"));
+    r.typeNames = evaluationTypeNamesOfFirstRows(db);
+}
+
+ExportSource ExportSource::read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending) {
+    Read r;
+    {
+        ReadTransaction moment(db);
+        r.kvarely = select(db, filter, sortField, descending);
+        readBeside(db, r);
+        moment.commit();
+    }
+    return ExportSource(std::move(r));
+}
+
 ExportSource::ExportSource(Database& db, Rows kvarely)
-    : db_(db), kvarely_(std::move(kvarely)), idColumn_(kvarely_.columnIndex(QStringLiteral("id"))) {}
+    : ExportSource([&] {
+          Read r;
+          r.kvarely = std::move(kvarely);
+          readBeside(db, r);
+          return r;
+      }()) {}
+
+ExportSource::ExportSource(Read r)
+    : kvarely_(std::move(r.kvarely)),
+      tasks_(std::move(r.tasks)),
+      entries_(std::move(r.entries)),
+      // A kvarel holds grade texts for ten types at most.
+      typeNames_(r.typeNames.mid(0, 10)),
+      idColumn_(kvarely_.columnIndex(QStringLiteral("id"))),
+      tasksById_(byKvarel(tasks_)),
+      entriesById_(byKvarel(entries_)) {}
 
 qint64 ExportSource::idOf(int k) const { return kvarely_.value(k, idColumn_).toLongLong(); }
 
-const QStringList& ExportSource::typeNames() {
-    if (!typeNames_) {
-        // A kvarel holds grade texts for ten types at most.
-        typeNames_ = evaluationTypeNamesOfFirstRows(db_).mid(0, 10);
-    }
-    return *typeNames_;
-}
-
-namespace {
-
-QHash<qint64, QVector<int>> byKvarel(const Rows& rows) {
-    QHash<qint64, QVector<int>> out;
-    const int id = rows.columnIndex(QStringLiteral("id_kvarelu"));
-    for (int r = 0; r < rows.count(); ++r)
-        out[rows.value(r, id).toLongLong()].push_back(r);
-    return out;
-}
-
-}  // namespace
-
-const Rows& ExportSource::tasks() {
-    if (!tasks_) {
-        tasks_ = db_.query(QStringLiteral("SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid"));
-        tasksById_ = byKvarel(*tasks_);
-    }
-    return *tasks_;
-}
-
-const QVector<int>& ExportSource::tasksOf(int k) {
-    tasks();
+const QVector<int>& ExportSource::tasksOf(int k) const {
     auto it = tasksById_.constFind(idOf(k));
     return it == tasksById_.constEnd() ? none_ : *it;
 }
 
-const Rows& ExportSource::entries() {
-    if (!entries_) {
-        entries_ = db_.query(QStringLiteral("SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"));
-        entriesById_ = byKvarel(*entries_);
-    }
-    return *entries_;
-}
-
-const QVector<int>& ExportSource::entriesOf(int k) {
-    entries();
+const QVector<int>& ExportSource::entriesOf(int k) const {
     auto it = entriesById_.constFind(idOf(k));
     return it == entriesById_.constEnd() ? none_ : *it;
 }

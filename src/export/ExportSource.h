@@ -1,7 +1,8 @@
 // The kvarely of one export (the selection, in its order) and what the
-// sheets read beside them: the evaluation-type names, the partial tasks and
-// the regulation entries of each kvarel. Each of these is read with one
-// query per run; a kvarel's tasks and entries are then looked up by its id.
+// sheets show beside them: the evaluation-type names, the partial tasks and
+// the regulation entries. All of it is read into memory at one moment of the
+// register, before anything is asked or built; a kvarel's tasks and entries
+// are then looked up by its id.
 #pragma once
 
 #include "common/Database.h"
@@ -10,7 +11,6 @@
 #include <QHash>
 #include <QStringList>
 #include <QVector>
-#include <optional>
 
 namespace zrv {
 
@@ -22,9 +22,13 @@ public:
     static QString selectSql(const KvarelFilter& filter, const QString& sortField, bool descending);
     static Rows select(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
 
+    // The selection and everything beside it, read in one read transaction:
+    // another copy's save lands wholly before or wholly after it. The
+    // transaction has ended when this returns.
+    static ExportSource read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
+    // The selection `kvarely` read earlier, the rest read now.
     ExportSource(Database& db, Rows kvarely);
 
-    Database& db() { return db_; }
     const Rows& kvarely() const { return kvarely_; }
     int count() const { return kvarely_.count(); }
     // The column of a field of kvarely in the selection.
@@ -34,25 +38,30 @@ public:
     // Names of the evaluation types in use, trimmed: as many as there are
     // distinct non-empty type names, type i named by the scale row
     // 10 × (i − 1) + 1; at most ten.
-    const QStringList& typeNames();
+    const QStringList& typeNames() const { return typeNames_; }
 
     // Tasks of the k-th kvarel, earliest deadline first (none first), equal
     // deadlines in stored order: row numbers into tasks().
-    const QVector<int>& tasksOf(int k);
-    const Rows& tasks();
+    const QVector<int>& tasksOf(int k) const;
+    const Rows& tasks() const { return tasks_; }
     // Regulation entries of the k-th kvarel in stored order: row numbers into
     // entries().
-    const QVector<int>& entriesOf(int k);
-    const Rows& entries();
+    const QVector<int>& entriesOf(int k) const;
+    const Rows& entries() const { return entries_; }
 
 private:
+    struct Read {
+        Rows kvarely, tasks, entries;
+        QStringList typeNames;
+    };
+    // The reads beside the selection, on whatever transaction is open.
+    static void readBeside(Database& db, Read& r);
+    explicit ExportSource(Read r);
     qint64 idOf(int k) const;
 
-    Database& db_;
-    Rows kvarely_;
+    Rows kvarely_, tasks_, entries_;
+    QStringList typeNames_;
     int idColumn_;
-    std::optional<QStringList> typeNames_;
-    std::optional<Rows> tasks_, entries_;
     QHash<qint64, QVector<int>> tasksById_, entriesById_;
     QVector<int> none_;
 };

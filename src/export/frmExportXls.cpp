@@ -119,9 +119,12 @@ void frmExportXls::exportCommand() {
     // The filter is kept for the overview before anything is selected.
     ctx_.st.PrehledFiltr = KvarelFilter::fromCaption(cmbFiltr.text(), ctx_.st.Hranice).value_or(KvarelFilter{});
     const QString sortField = fieldForCaption(trim(cmbTrideni.text()));
-    selection_ = ExportSource::select(*ctx_.st.db, ctx_.st.PrehledFiltr, sortField, !optVzestupne.value());
+    // Everything the sheets show is read now, at one moment, and no lock is
+    // held while the user answers.
+    ExportSource source = ExportSource::read(*ctx_.st.db, ctx_.st.PrehledFiltr, sortField, !optVzestupne.value());
+    selection_ = source.kvarely();
 
-    const int n = selection_->count();
+    const int n = source.count();
     if (n == 0) {
         ctx_.dialogs.inform(QStringLiteral("Stanoveným podmínkám nevyhovuje žádný záznam."),
                             QStringLiteral("0 záznamů k exportu"), Icon::Exclamation);
@@ -139,7 +142,6 @@ void frmExportXls::exportCommand() {
     // A Storno left from an earlier run must not stop this one.
     ctx_.st.ExportStorno = false;
     setControlsEnabled(false);
-    ExportSource source(*ctx_.st.db, *selection_);
     AnimCopyProgress progress(ctx_, letEventsThrough, abort_);
     ExportRun run(ctx_, ctx_.fileDialog, source, opts, progress);
     if (writeFile) run.writeFile = writeFile;

@@ -193,5 +193,21 @@ TEST_F(ExportWindowTest, AnEmptySelectionStillKeepsTheFilter) {
     EXPECT_EQ(0, w->selection()->count());
 }
 
+TEST_F(ExportWindowTest, AFailedReadEndsBeforeItsMessageAndTheNextExportRuns) {
+    addKvarel(1);
+    frmExportXls* w = openWindow();
+    w->chkKvarelyN.userClick();
+    // The tasks are read after the kvarely, inside the same read.
+    db().execute(QStringLiteral("ALTER TABLE ukoly RENAME TO ukoly_stare"));
+    dialogs.expectMessage(QStringLiteral("no such table: ukoly"), Answer::Ok, true);
+    w->cmdExport.userClick();
+    EXPECT_FALSE(db().inTransaction());
+
+    db().execute(QStringLiteral("ALTER TABLE ukoly_stare RENAME TO ukoly"));
+    dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje 1 záznam."), Answer::No, true);
+    w->cmdExport.userClick();
+    EXPECT_TRUE(dialogs.done());
+}
+
 }  // namespace
 }  // namespace zrv::test

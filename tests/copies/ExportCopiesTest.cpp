@@ -1,0 +1,339 @@
+// The export while another copy of the program, a real process, saves: the
+// workbook shows the register as one save left it, and a save made while the
+// export reads goes through.
+#include "export/ExportFixture.h"
+#include "export/Workbook.h"
+#include "export/XlsxFile.h"
+#include "support/ChildProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace zrv::test {
+namespace {
+
+const QString kView = QStringLiteral("Přejete si prohlédnout vytvořený export nyní?");
+
+void say(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+int entriesOf(int version) { return 1 + version % 3; }
+int tasksOf(int version) { return 1 + version % 2; }
+
+// One save of kvarely 1..n, every one marked with `version`: its text
+// "K<id> v<version>" and grade "G v<version>", its regulation entries
+// "E1 v<version>" .. and tasks "T1 v<version>" .., and the name of
+// evaluation type 1, "Typ v<version>". A quarter of the kvarely, another
+// quarter each time, are deleted and stored anew under their number; the
+// others are edited in place. Version 0 stores them all.
+void saveVersion(Database& db, int n, int version) {
+    const QString mark = QStringLiteral(" v%1").arg(version);
+    Database::Transaction tx(db);
+    for (int id = 1; id <= n; ++id) {
+        const QString kvarel = QStringLiteral("K%1").arg(id) + mark, grade = QStringLiteral("G") + mark;
+        if (version == 0 || (id + version) % 4 == 0) {
+            db.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {id});
+            db.execute(QStringLiteral("INSERT INTO kvarely (id, kvarel, hodnoceni1) VALUES (?, ?, ?)"),
+                       {id, kvarel, grade});
+        } else {
+            db.execute(QStringLiteral("UPDATE kvarely SET kvarel = ?, hodnoceni1 = ? WHERE id = ?"),
+                       {kvarel, grade, id});
+        }
+        db.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {id});
+        db.execute(QStringLiteral("DELETE FROM ukoly WHERE id_kvarelu = ?"), {id});
+        for (int k = 1; k <= entriesOf(version); ++k)
+            db.execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis, pozadavek) VALUES (?, ?, ?)"),
+                       {id, QStringLiteral("Zákon"), QStringLiteral("E%1").arg(k) + mark});
+        for (int k = 1; k <= tasksOf(version); ++k)
+            db.execute(QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
+                       {id, QDate(2030, 1, k), QStringLiteral("Eva"), QStringLiteral("T%1").arg(k) + mark});
+    }
+    db.execute(QStringLiteral("UPDATE hodnoceni SET typ = ? WHERE cr BETWEEN 1 AND 7"), {QStringLiteral("Typ") + mark});
+    tx.commit();
+}
+
+// The other copy: for each line on its input, the next save of kvarely
+// 1..args[1] (versions 1, 2, ...); says "saved <version>" after each.
+ZRV_CHILD_ROLE(saveVersions) {
+    try {
+        auto db = Database::open(args.at(0), defaultDatabasePassword());
+        const int n = args.at(1).toInt();
+        char line[64];
+        for (int version = 1; std::fgets(line, sizeof line, stdin); ++version) {
+            saveVersion(*db, n, version);
+            say(QStringLiteral("saved %1").arg(version));
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        say(QStringLiteral("error ") + QString::fromUtf8(e.what()));
+        return 2;
+    }
+}
+
+// Whether the parent process holds a read lock on the database file open as
+// `fd` (the engine's shared-lock bytes; its locks are per process).
+bool parentReads(int fd) {
+    constexpr off_t kPendingByte = 0x40000000, kSharedFirst = kPendingByte + 2, kSharedSize = 510;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = kSharedFirst;
+    probe.l_len = kSharedSize;
+    return fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK && probe.l_pid == getppid();
+}
+
+bool inputWaiting() {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    return poll(&in, 1, 0) > 0;
+}
+
+// The other copy saves while the export reads: on "go" it says "watching
+// <round>" and watches the file until this copy has held its read lock for
+// 10 ms; then it saves version <round> of kvarel 1's text and of the name of
+// evaluation type 1, and says "saved <round> reading" when the read lock was
+// still held as it committed, "saved <round> after" when not. "missed
+// <round>" when the next line ("asked") came first. Then "done <round>".
+ZRV_CHILD_ROLE(saveDuringRead) {
+    // Never closed: closing any descriptor of the file would drop the
+    // engine's locks on it.
+    const int fd = ::open(QFile::encodeName(args.at(0)).constData(), O_RDONLY);
+    // Lines are read one by one, so that a waiting line shows to poll().
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    try {
+        auto db = Database::open(args.at(0), defaultDatabasePassword());
+        char line[64];
+        for (int round = 1; std::fgets(line, sizeof line, stdin); ++round) {
+            QElapsedTimer held;
+            say(QStringLiteral("watching %1").arg(round));
+            while (!inputWaiting() && !(held.isValid() && held.elapsed() >= 10)) {
+                if (!parentReads(fd))
+                    held.invalidate();
+                else if (!held.isValid())
+                    held.start();
+                usleep(100);
+            }
+            if (inputWaiting()) {
+                say(QStringLiteral("missed %1").arg(round));
+            } else {
+                Database::Transaction tx(*db);
+                db->execute(QStringLiteral("UPDATE kvarely SET kvarel = ? WHERE id = 1"),
+                            {QStringLiteral("K1 v%1").arg(round)});
+                db->execute(QStringLiteral("UPDATE hodnoceni SET typ = ? WHERE cr BETWEEN 1 AND 7"),
+                            {QStringLiteral("Typ v%1").arg(round)});
+                const bool reading = parentReads(fd);
+                tx.commit();
+                say(QStringLiteral("saved %1 %2").arg(round).arg(reading ? "reading" : "after"));
+            }
+            say(QStringLiteral("done %1").arg(round));
+            if (!std::fgets(line, sizeof line, stdin)) break;  // "asked"
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        say(QStringLiteral("error ") + QString::fromUtf8(e.what()));
+        return 2;
+    }
+}
+
+class ExportCopiesTest : public ExportTest {
+protected:
+    frmExportXls* openWithEverything() {
+        frmExportXls* w = openWindow();
+        for (CheckBox* box : {&w->chkKvarel, &w->chkHodnoceni, &w->chkPozadavek, &w->chkDilci, &w->chkKvarelyN,
+                              &w->chkDilciN, &w->chkLegislativaN})
+            box->userClick();
+        return w;
+    }
+};
+
+// The version marks of every text cell of the workbook, and how many cells
+// of each kind ("K", "E", "T", "G", "Typ") carry one.
+struct Marks {
+    std::set<int> versions;
+    std::map<std::string, int> cells;
+};
+
+Marks marksOf(const WorkbookDump& book) {
+    static const QRegularExpression mark(QStringLiteral("^(K|E|T|G|Typ)\\d* v(\\d+)( : )?$"));
+    Marks m;
+    for (const QString& name : book.sheets) {
+        const SheetDump sheet = book.sheet(name);
+        for (int r = 1; r <= sheet.maxRow(); ++r)
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                const QRegularExpressionMatch hit = mark.match(sheet.text(QLatin1Char(c) + QString::number(r)));
+                if (!hit.hasMatch()) continue;
+                m.versions.insert(hit.captured(2).toInt());
+                ++m.cells[(name + QLatin1Char(' ') + hit.captured(1)).toStdString()];
+            }
+    }
+    return m;
+}
+
+TEST_F(ExportCopiesTest, EveryKvarelInTheWorkbookComesFromOneSave) {
+    constexpr int kKvarely = 60, kRounds = 4;
+    setTypes({QStringLiteral("Typ")});
+    saveVersion(db(), kKvarely, 0);
+    auto other = startChild(QStringLiteral("saveVersions"), {db().path(), QString::number(kKvarely)});
+    int requested = 0;
+    const auto saveNow = [&] {
+        other->write("save\n");
+        return waitForLine(*other, QStringLiteral("saved %1").arg(++requested));
+    };
+
+    frmExportXls* w = openWithEverything();
+    // Saves land while the user reads the count question and while the
+    // workbook is built.
+    int passes = 0;
+    w->letEventsThrough = [&] {
+        if (++passes % 50 == 0) {
+            EXPECT_TRUE(saveNow());
+        }
+    };
+    dialogs.whileAsked = [&](const Message& m) {
+        if (m.text != kView) {
+            EXPECT_TRUE(saveNow());
+        }
+    };
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // And one is on its way as the export reads.
+        other->write("save\n");
+        ++requested;
+        dialogs.expectMessage(
+            QStringLiteral("Stanoveným podmínkám vyhovuje  %1 záznamů. Chcete pokračovat v exportu ? ").arg(kKvarely),
+            Answer::Yes);
+        const QString file = out(QStringLiteral("kolo%1.xlsx").arg(round));
+        dialogs.expectFile(file);
+        dialogs.expectMessage(kView, Answer::No);
+        w->cmdExport.userClick();
+        ASSERT_TRUE(dialogs.done());
+
+        const WorkbookDump book = readWorkbook(file);
+        ASSERT_EQ((QStringList{QStringLiteral("data_legislativa"), QStringLiteral("data_dílčí úkoly"),
+                               QStringLiteral("data_kvarely"), QStringLiteral("kvarely")}),
+                  book.sheets);
+        const Marks m = marksOf(book);
+        QStringList versions;
+        for (int v : m.versions)
+            versions << QString::number(v);
+        ASSERT_EQ(1u, m.versions.size()) << "versions " << versions.join(QLatin1Char(' ')).toStdString();
+        const int v = *m.versions.begin();
+        const std::map<std::string, int> expected{
+            // On the formatted sheet the kvarel's text and each requirement
+            // stand twice: in C, and in the hidden E that fits the row.
+            {"kvarely K", 2 * kKvarely},
+            {"kvarely Typ", kKvarely},
+            {"kvarely G", kKvarely},
+            {"kvarely E", 2 * kKvarely * entriesOf(v)},
+            {"kvarely T", kKvarely * tasksOf(v)},
+            {"data_kvarely K", kKvarely},
+            {"data_kvarely Typ", 1},
+            {"data_kvarely G", kKvarely},
+            {"data_legislativa K", kKvarely * entriesOf(v)},
+            {"data_legislativa E", kKvarely * entriesOf(v)},
+            {"data_dílčí úkoly K", kKvarely * tasksOf(v)},
+            {"data_dílčí úkoly T", kKvarely * tasksOf(v)},
+        };
+        EXPECT_EQ(expected, m.cells);
+    }
+    other->closeWriteChannel();
+    const QStringList said = finish(*other);
+    EXPECT_EQ(0, other->exitCode()) << said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(requested, kRounds * 3);
+}
+
+// The versions of kvarel 1 and of the name of evaluation type 1 on the
+// built sheet "data_kvarely"; -1 where missing.
+std::pair<int, int> kvarelAndTypeVersions(const Workbook& book) {
+    static const QRegularExpression kvarel(QStringLiteral("^K1 v(\\d+)$")), type(QStringLiteral("^Typ v(\\d+)$"));
+    std::pair<int, int> found{-1, -1};
+    for (const auto& sheet : book.sheets()) {
+        if (sheet->name() != QStringLiteral("data_kvarely")) continue;
+        for (int r = 0; r < sheet->rowCount(); ++r)
+            for (const Cell& c : sheet->row(r)->cells) {
+                if (const auto hit = kvarel.match(c.value.text); hit.hasMatch()) found.first = hit.captured(1).toInt();
+                if (const auto hit = type.match(c.value.text); hit.hasMatch()) found.second = hit.captured(1).toInt();
+            }
+    }
+    return found;
+}
+
+TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
+    // Enough rows that the read lasts a while: 4,000 kvarely with ten
+    // regulation entries each.
+    constexpr int kKvarely = 4000;
+    setTypes({QStringLiteral("Typ v0")});
+    {
+        Database::Transaction tx(db());
+        Database::Prepared kvarel(db(), QStringLiteral("INSERT INTO kvarely (id, kvarel) VALUES (?, ?)"));
+        Database::Prepared entry(
+            db(), QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis, pozadavek) VALUES (?, ?, ?)"));
+        for (int id = 1; id <= kKvarely; ++id) {
+            kvarel.execute({id, QStringLiteral("K%1 v0").arg(id)});
+            for (int k = 1; k <= 10; ++k)
+                entry.execute({id, QStringLiteral("Zákon o ochraně ovzduší"),
+                               QStringLiteral("Požadavek %1 na měření a evidenci emisí").arg(k)});
+        }
+        tx.commit();
+    }
+    auto other = startChild(QStringLiteral("saveDuringRead"), {db().path()});
+    frmExportXls* w = openWindow();
+    w->chkKvarelyN.userClick();
+    std::pair<int, int> built;
+    w->writeFile = [&](const Workbook& book, const QString& file, const QString& scratch, const QString& shown) {
+        built = kvarelAndTypeVersions(book);
+        writeXlsx(book, file, scratch, shown);
+    };
+
+    // A save that the other copy commits while this one's read holds its
+    // lock waits for the read and goes through; the export shows the
+    // register as the read found it, before that save. Rounds repeat while
+    // the other copy saw the lock too late.
+    constexpr int kRounds = 10;
+    QStringList said;
+    int round = 0;
+    bool duringRead = false;
+    dialogs.whileAsked = [&](const Message& m) {
+        if (m.text == kView) return;
+        other->write("asked\n");
+        ASSERT_TRUE(waitForLine(*other, QStringLiteral("done %1").arg(round), 120000, &said))
+            << said.join(QLatin1Char('\n')).toStdString();
+    };
+    while (!duringRead && ++round <= kRounds) {
+        SCOPED_TRACE(round);
+        said.clear();
+        built = {-1, -1};
+        other->write("go\n");
+        ASSERT_TRUE(waitForLine(*other, QStringLiteral("watching %1").arg(round), 120000, &said));
+        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
+        dialogs.expectFile(out(QStringLiteral("kolo%1.xlsx").arg(round)));
+        dialogs.expectMessage(kView, Answer::No);
+        w->cmdExport.userClick();
+        ASSERT_TRUE(dialogs.done());
+        ASSERT_FALSE(said.isEmpty());
+        // Kvarel 1 and the type's name as one save left them.
+        ASSERT_NE(-1, built.first);
+        ASSERT_EQ(built.first, built.second) << said.join(QLatin1Char(' ')).toStdString();
+        if (said.last() == QStringLiteral("missed %1").arg(round)) continue;
+        const QString stored = db().scalar(QStringLiteral("SELECT kvarel FROM kvarely WHERE id = 1")).toString();
+        ASSERT_EQ(QStringLiteral("K1 v%1").arg(round), stored) << said.join(QLatin1Char(' ')).toStdString();
+        duringRead = said.last() == QStringLiteral("saved %1 reading").arg(round) && built.first == round - 1;
+    }
+    other->closeWriteChannel();
+    const QStringList rest = finish(*other);
+    EXPECT_EQ(0, other->exitCode()) << rest.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(duringRead) << "no save came while the export read, in " << kRounds
+                            << " rounds: " << said.join(QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace
+}  // namespace zrv::test
