@@ -424,7 +424,7 @@ TEST(SeveralCopies, TheCheckKeepsACopysSaveOutWhileItReads) {
     const QString damage = db->firstDamage();
     Database::pauseForTest = nullptr;
     saver->write("go on\n");
-    saver->waitForBytesWritten();
+    saver->closeWriteChannel();
     EXPECT_TRUE(waitForLine(*saver, "saved"));
     finish(*saver);
     EXPECT_EQ(saver->exitCode(), 0);
