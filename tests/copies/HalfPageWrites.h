@@ -1,7 +1,7 @@
-// A page of the file caught half written, as a reader on another computer
-// can find it while a save writes the file: the engine's files in this
-// process go through a layer that writes the first page of the database it
-// ever writes in two halves and waits between them.
+// A page of the file caught half written, as a reader can find it while
+// another copy's save writes the file (on a network share above all): in
+// this process, the first write of a database page is made in two halves,
+// with a wait between them.
 #pragma once
 
 #include <functional>
