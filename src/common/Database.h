@@ -138,6 +138,11 @@ public:
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
+    // Test seam, empty in the program: called as a write transaction begins,
+    // before its lock is taken, and in firstDamage() between the first read
+    // and the check.
+    static inline std::function<void()> pauseForTest;
+
     // One statement prepared once and run many times with new values, for
     // bulk work; finalized when it goes out of scope.
     class Prepared {

@@ -9,6 +9,7 @@
 #include "common/Database.h"
 #include "common/Dialogs.h"
 #include "common/SettingsStore.h"
+#include "copies/HalfPageWrites.h"
 #include "schema/NewDatabaseFile.h"
 #include "shell/Login.h"
 #include "shell/Startup.h"
@@ -132,6 +133,31 @@ ZRV_CHILD_ROLE(holdLock) {
     say(QStringLiteral("locked"));
     waitForFile(args.at(2));
     db->execute("ROLLBACK");
+    return 0;
+}
+
+// Another copy that adds a centre once it reads a line: it says "waiting"
+// when the file's readers keep its save from writing, and "paused" with the
+// first page of the save half written, going on after another line; "saved"
+// at the end.
+ZRV_CHILD_ROLE(saveCaughtHalfWritten) {
+    char line[64];
+    const auto nextInput = [&line] { return fgets(line, sizeof line, stdin) != nullptr; };
+    writeFirstPageInHalves(
+        [&] {
+            say(QStringLiteral("paused"));
+            nextInput();
+        },
+        [] { say(QStringLiteral("waiting")); });
+    // The check it waits for may be slow on a busy machine.
+    Database::setBusyTimeout(120000);
+    auto db = Database::open(args.at(0), defaultDatabasePassword());
+    say(QStringLiteral("ready"));
+    if (!nextInput()) return 2;
+    Database::Transaction tx(*db);
+    db->execute("INSERT INTO strediska (stredisko) VALUES ('rozepsaná')");
+    tx.commit();
+    say(QStringLiteral("saved"));
     return 0;
 }
 
@@ -373,6 +399,40 @@ TEST(SeveralCopies, TheCheckOfAFileWaitsForACopyWritingIt) {
         EXPECT_EQ(holder->exitCode(), 0);
         EXPECT_EQ(db->firstDamage().toStdString(), engineText.toStdString());
     }
+}
+
+// Another copy saves between the check's first read and its reading of the
+// pages: the save waits until the check has read them all, so that no page
+// caught half written shows as damage.
+TEST(SeveralCopies, TheCheckKeepsACopysSaveOutWhileItReads) {
+    TempDir dir;
+    const QString path = dir.path("zrv.mdb");
+    NewDatabaseFile::create(path, defaultDatabasePassword());
+    auto db = Database::open(path, defaultDatabasePassword());
+    auto saver = startChild("saveCaughtHalfWritten", {path});
+    ASSERT_TRUE(waitForLine(*saver, "ready"));
+
+    QString save;  // how far the other copy's save got before the check read
+    struct Unpause {
+        ~Unpause() { Database::pauseForTest = nullptr; }
+    } unpause;
+    Database::pauseForTest = [&] {
+        saver->write("save\n");
+        saver->waitForBytesWritten();
+        save = nextLine(*saver);
+    };
+    const QString damage = db->firstDamage();
+    Database::pauseForTest = nullptr;
+    saver->write("go on\n");
+    saver->closeWriteChannel();
+    EXPECT_TRUE(waitForLine(*saver, "saved"));
+    finish(*saver);
+    EXPECT_EQ(saver->exitCode(), 0);
+
+    EXPECT_EQ(save.toStdString(), "waiting");
+    EXPECT_EQ(damage.toStdString(), "");
+    EXPECT_EQ(db->firstDamage().toStdString(), "");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM strediska WHERE stredisko = 'rozepsaná'").toInt(), 1);
 }
 
 }  // namespace

@@ -8,11 +8,10 @@
 #include "register/frmUkoly.h"
 #include "support/ChildProcess.h"
 
-#include <QDeadlineTimer>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace zrv::test {
 namespace {
@@ -26,6 +25,8 @@ void say(const QString& line) {
 // the commands of its input, one a line, and answers each with one line:
 //   "upravit N"  opens kvarel N, sets its target to "cíl B", saves  -> "saved" or "kept open"
 //   "vymazat N"  opens kvarel N and deletes it                       -> "saved" or "kept open"
+//                with a third word "pauza", the save says "paused" as its write
+//                transaction begins, before the lock, and waits for a line
 //   "novy [T]"   opens a new kvarel with the text T ("nový od B"),
 //                keeps it open                                        -> "reserved K"
 //   "ukol"       adds the task "úkol B" to the open kvarel            -> "ukol <rowid>"
@@ -34,6 +35,8 @@ void say(const QString& line) {
 ZRV_CHILD_ROLE(kolegaCommands) {
     MemorySettingsStore settings;
     ScriptedDialogs dialogs;
+    // Every message is let through, answered "OK", and said at the end.
+    dialogs.whileAsked = [&dialogs](const Message& m) { dialogs.expectMessage(m.text); };
     Context ctx(settings, dialogs);
     ctx.st.db = Database::open(args.at(0), defaultDatabasePassword());
     logInAdministrator(ctx.st);
@@ -62,12 +65,18 @@ ZRV_CHILD_ROLE(kolegaCommands) {
     while (fgets(buffer, sizeof buffer, stdin)) {
         const QStringList words = QString::fromUtf8(buffer).trimmed().split(QLatin1Char(' '));
         const QString command = words.value(0);
-        if (command == QLatin1String("upravit")) {
+        if (command == QLatin1String("upravit") || command == QLatin1String("vymazat")) {
             frmKvarely* w = openRecord(command, words.value(1));
-            if (w) w->txtCil.userEdit(QStringLiteral("cíl B"));
+            if (w && command == QLatin1String("upravit")) w->txtCil.userEdit(QStringLiteral("cíl B"));
+            if (words.value(2) == QLatin1String("pauza"))
+                Database::pauseForTest = [paused = false]() mutable {
+                    if (std::exchange(paused, true)) return;
+                    say(QStringLiteral("paused"));
+                    char line[64];
+                    [[maybe_unused]] const bool goOn = fgets(line, sizeof line, stdin) != nullptr;
+                };
             saveRecord(w);
-        } else if (command == QLatin1String("vymazat")) {
-            saveRecord(openRecord(command, words.value(1)));
+            Database::pauseForTest = nullptr;
         } else if (command == QLatin1String("novy")) {
             frmKvarely* w = openRecord(command, QString());
             if (!w) return 2;
@@ -127,14 +136,7 @@ protected:
         return answer(kolega);
     }
     // The other copy's next answer (the empty text when it ended without one).
-    static QString answer(QProcess& kolega) {
-        const QDeadlineTimer deadline(kAnswerWaitMs);
-        while (!kolega.canReadLine()) {
-            if (kolega.state() == QProcess::NotRunning || deadline.hasExpired()) return QString();
-            kolega.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
-        }
-        return QString::fromUtf8(kolega.readLine()).trimmed();
-    }
+    static QString answer(QProcess& kolega) { return nextLine(kolega, kAnswerWaitMs); }
 
     // A task added through the task window, as from the record window's popup.
     void addTaskInWindow(const QString& text) {
@@ -303,6 +305,58 @@ TEST_F(StaleWindowTest, TheTaskWindowWritesOnlyUnderTheKvarelItsRecordWindowLoad
         EXPECT_TRUE(isOpen());
         w->cmdStorno.userClick();
         EXPECT_EQ(tasksOf(2), after);
+    }
+}
+
+// The other copy's save stops after its window loaded kvarel 2, just before
+// the save takes the write lock; meanwhile this copy's user, who made kvarel
+// 2 today, deletes it and saves a new kvarel that takes its number. The other
+// copy's save, let go on, leaves the new kvarel as it is.
+TEST_F(StaleWindowTest, ASaveThatWaitedForTheLockLeavesTheKvarelSavedMeanwhileAlone) {
+    for (const char* action : {"upravit", "vymazat"}) {
+        const bool upravit = QLatin1String(action) == QLatin1String("upravit");
+        SCOPED_TRACE(action);
+        resetFile();
+        db().execute(QStringLiteral("UPDATE kvarely SET nuzivatel = ?, ndatum = ? WHERE id = 2"),
+                     {ctx.st.AktUzivatel, QDate::currentDate()});
+        auto kolega = startKolega();
+        kolega->write(QStringLiteral("%1 2 pauza\n").arg(QLatin1String(action)).toUtf8());
+        kolega->waitForBytesWritten();
+        ASSERT_EQ(answer(*kolega).toStdString(), "paused");
+
+        frmKvarely* w = open(QStringLiteral("vymazat"), 2);
+        ASSERT_TRUE(w);
+        w->cmdUlozit.userClick();
+        ASSERT_FALSE(isOpen());
+        w = open(QStringLiteral("novy"));
+        ASSERT_TRUE(w);
+        w->txtKvarel.setText(QStringLiteral("nový od A"));
+        w->cmbCinnost.setText(QStringLiteral("Údržba"));
+        w->cmbStredisko.setText(QStringLiteral("Dílna"));
+        w->cmdUlozit.userClick();
+        ASSERT_FALSE(isOpen());
+        // Kvarel 2's rows, every value (NULL shown as such).
+        const auto kvarel2 = [this] {
+            const Rows r = db().query(QStringLiteral("SELECT * FROM kvarely WHERE id = 2 ORDER BY rowid"));
+            QStringList values;
+            for (int i = 0; i < r.count(); ++i)
+                for (const QVariant& v : r.row(i))
+                    values << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            return values.join(QLatin1Char('|')).toStdString();
+        };
+        const std::string saved = kvarel2();
+        ASSERT_EQ(field(2, "kvarel").toString(), QStringLiteral("nový od A"));
+
+        kolega->write("\n");
+        kolega->waitForBytesWritten();
+        EXPECT_EQ(answer(*kolega).toStdString(), upravit ? "kept open" : "saved");
+        kolega->closeWriteChannel();
+        const QStringList out = finish(*kolega);
+        ASSERT_EQ(kolega->exitCode(), 0) << out.join('\n').toStdString();
+        EXPECT_EQ(out.join('\n').toStdString(),
+                  (QStringLiteral("messages:") + (upravit ? rowFailureText(0) : QString())).toStdString());
+        EXPECT_EQ(kvarel2(), saved);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 2);
     }
 }
 

@@ -58,6 +58,15 @@ bool waitForLine(QProcess& child, const QString& line, int timeoutMs, QStringLis
     }
 }
 
+QString nextLine(QProcess& child, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!child.canReadLine()) {
+        if (child.state() == QProcess::NotRunning || deadline.hasExpired()) return QString();
+        child.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
+    }
+    return QString::fromUtf8(child.readLine()).trimmed();
+}
+
 QStringList finish(QProcess& child, int timeoutMs) {
     EXPECT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished(timeoutMs));
     QStringList lines;

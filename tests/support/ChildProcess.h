@@ -28,6 +28,10 @@ std::unique_ptr<QProcess> startChild(const QString& role, const QStringList& arg
 // `seen` when given.
 bool waitForLine(QProcess& child, const QString& line, int timeoutMs = 120000, QStringList* seen = nullptr);
 
+// The child's next output line; the empty text when the child ended or the
+// time ran out first.
+QString nextLine(QProcess& child, int timeoutMs = 120000);
+
 // Waits for the child's end; its output lines (what waitForLine left).
 QStringList finish(QProcess& child, int timeoutMs = 120000);
 
