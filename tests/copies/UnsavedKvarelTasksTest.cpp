@@ -96,6 +96,8 @@ ZRV_CHILD_ROLE(copyCommands) {
             result = QStringLiteral("open");
         } else if (command == QLatin1String("ukol")) {
             copy.addTask(rest);
+            // A refused task leaves its window open; the user gives up.
+            if (Form* task = copy.ctx.forms.find(frmUkoly::kName)) task->close();
             result = QStringLiteral("ok");
         } else if (command == QLatin1String("smazat")) {
             frmKvarely* w = copy.record();
@@ -359,6 +361,7 @@ TEST(UnsavedKvarelTasks, TasksOfAKvarelNotYetSavedAreItsWindowsAlone) {
           {'A', "ukol úkol společný", "ok"},
           {'B', "novy", "open"},
           {'B', "ukol úkol společný", "ok"},
+          {'B', "ukol ÚKOL SPOLEČNÝ", "ok !Tento úkol již existuje !"},
           {'B', "ukoly", "lists úkol společný"},
           {'B', "ulozit", "saved"},
           {'A', "ulozit", "saved"}},
@@ -432,6 +435,43 @@ TEST(UnsavedKvarelTasks, TasksOfAKvarelNotYetSavedAreItsWindowsAlone) {
                       .toInt(),
                   0);
     }
+}
+
+// Two copies open new kvarely and add their first tasks at the same moment,
+// round after round: each claims a number of its own, whoever comes first.
+TEST(UnsavedKvarelTasks, CopiesAddingTheirFirstTasksAtOnceNeverShareANumber) {
+    constexpr int kRounds = 40;
+    Register file;
+    std::map<char, std::unique_ptr<QProcess>> copies;
+    for (char name : {'A', 'B'})
+        copies[name] = startChild(QStringLiteral("copyCommands"), {file.path, QString(QLatin1Char(name))});
+    // Each command goes to both copies before either answer is read.
+    const auto both = [&](const char* command) {
+        for (auto& [name, copy] : copies) {
+            copy->write(QString::fromUtf8(command).replace(QStringLiteral("%1"), QString(QLatin1Char(name))).toUtf8() +
+                        '\n');
+            copy->waitForBytesWritten();
+        }
+        std::map<char, std::string> answers;
+        for (auto& [name, copy] : copies)
+            answers[name] = answer(*copy).toStdString();
+        return answers;
+    };
+    for (int r = 1; r <= kRounds; ++r) {
+        SCOPED_TRACE(r);
+        both("novy");
+        both("ukol úkol %1");
+        const std::map<char, std::string> listed = both("ukoly");
+        EXPECT_EQ(listed.at('A'), "lists úkol A");
+        EXPECT_EQ(listed.at('B'), "lists úkol B");
+        both("storno");
+    }
+    for (auto& [name, copy] : copies) {
+        copy->closeWriteChannel();
+        const QStringList rest = finish(*copy);
+        EXPECT_EQ(copy->exitCode(), 0) << name << rest.join('\n').toStdString();
+    }
+    EXPECT_EQ(file.waiting().join('\n').toStdString(), "");
 }
 
 }  // namespace
