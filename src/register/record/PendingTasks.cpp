@@ -11,10 +11,6 @@ constexpr qint64 kFirstPendingNumber = qint64(kMaxKvarelId) + 1;
 // The largest value of a Long column.
 constexpr qint64 kMaxLong = 2147483647;
 
-bool holdsTasks(Database& db, qint64 number) {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ?"), {number}).toLongLong() != 0;
-}
-
 // The number after the largest one held, or where that is the Long's
 // largest, the first number that no task holds.
 std::optional<qint64> freeNumber(Database& db) {
@@ -37,8 +33,9 @@ std::optional<qint64> freeNumber(Database& db) {
 std::optional<qint64> PendingTasks::forInsert(Database& db) const { return number_ ? number_ : freeNumber(db); }
 
 std::optional<qint64> PendingTasks::afterWrite(Database& db, qint64 number) const {
-    if (holdsTasks(db, number)) return number;
-    return std::nullopt;
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ?"), {number}).toLongLong() == 0)
+        return std::nullopt;
+    return number;
 }
 
 void PendingTasks::moveTo(Database& db, int kvarel) const {

@@ -87,7 +87,7 @@ public:
 
     // The number the tasks of the window's kvarel stand under, for its task
     // grid and its task window: KvarId, or for a new kvarel not yet saved the
-    // number its tasks wait under (none before its first task).
+    // number its tasks wait under (none while it has no task).
     std::optional<qint64> tasksNumber() const;
     // The waiting tasks of a new kvarel not yet saved; null for any other
     // window. The save moves them to the kvarel's number, closing without a
