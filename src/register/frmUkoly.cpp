@@ -55,18 +55,24 @@ void frmUkoly::load() {
 
 bool frmUkoly::readOnly() const { return isReadOnly(action_); }
 
+std::optional<qint64> frmUkoly::tasksNumber() const {
+    const auto* record = ctx_.forms.find<frmKvarely>(frmKvarely::kName);
+    return record ? record->tasksNumber() : std::optional<qint64>(ctx_.st.KvarId);
+}
+
 bool frmUkoly::loadTask() {
     Form* record = ctx_.forms.find(frmKvarely::kName);
     auto* grid = record ? qobject_cast<Grid*>(record->control(QStringLiteral("grdUkoly"))) : nullptr;
+    const std::optional<qint64> number = tasksNumber();
     Rows rows;
-    if (grid && grid->row() >= 1) {
+    if (grid && grid->row() >= 1 && number) {
         grid->setCol(3);
         const QString text = trim(grid->currentText());
         // An exact match first; the lookup itself ignores letter case.
         rows = ctx_.st.db->query(
             QStringLiteral("SELECT rowid AS rid, ukol, termin, zodpovida FROM ukoly WHERE id_kvarelu = ? AND ukol = ? "
                            "ORDER BY ukol = ? COLLATE BINARY DESC, rowid LIMIT 1"),
-            {int(ctx_.st.KvarId), text, text});
+            {*number, text, text});
     }
     if (rows.isEmpty()) {
         // No task row, or another copy removed the task meanwhile.
@@ -128,39 +134,46 @@ void frmUkoly::cmdUlozit_Click() {
 
     const QString ukol = trim(txtUkol.text());
     const QString zodpovida = trim(txtZodpovida.text());
-    const int kvarId = st.KvarId;
     int changed = 0;
-    qint64 newRow = -1;
     bool duplicate = false;
     auto* record = ctx_.forms.find<frmKvarely>(frmKvarely::kName);
+    PendingTasks* pending = record ? record->pendingTasks() : nullptr;
+    std::optional<qint64> number = tasksNumber();
     try {
         Database& db = *st.db;
         Database::Transaction t(db);
         // The tasks under the number are the record window's kvarel's only
         // while that kvarel stands there; otherwise no row is changed.
         const bool held = !record || record->holdsLoadedKvarel(db);
+        // A new kvarel's task waits under the number its window holds, or
+        // under one claimed now, inside this transaction.
+        if (held && pending && action_ == WindowAction::Novy) number = pending->forInsert(db);
         const bool test =
-            held && (action_ == WindowAction::Novy || (action_ == WindowAction::Upravit && ukol != trim(storedText_)));
+            held && number &&
+            (action_ == WindowAction::Novy || (action_ == WindowAction::Upravit && ukol != trim(storedText_)));
         // The message waits until the lock is given up.
         duplicate = test && db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"),
-                                      {kvarId, ukol})
+                                      {*number, ukol})
                                     .toInt() != 0;
-        if (held && !duplicate) {
-            if (action_ == WindowAction::Novy) {
+        if (held && number && !duplicate) {
+            if (action_ == WindowAction::Novy)
                 changed = db.execute(
                     QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
-                    {kvarId, toDbDate(termin), zodpovida, ukol});
-                if (changed == 1) newRow = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
-            } else if (action_ == WindowAction::Upravit)
+                    {*number, toDbDate(termin), zodpovida, ukol});
+            else if (action_ == WindowAction::Upravit)
                 changed = db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
                                                     "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
-                                     {toDbDate(termin), zodpovida, ukol, rowId_, kvarId, storedText_});
+                                     {toDbDate(termin), zodpovida, ukol, rowId_, *number, storedText_});
             else if (action_ == WindowAction::Vymazat)
                 changed = db.execute(
                     QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
-                    {rowId_, kvarId, storedText_});
+                    {rowId_, *number, storedText_});
         }
-        if (changed == 1) t.commit();
+        if (changed == 1) {
+            const std::optional<qint64> kept = pending ? pending->afterWrite(db, *number) : std::nullopt;
+            t.commit();
+            if (pending) pending->hold(kept);
+        }
     } catch (const DbError& e) {
         showFailure(ctx_.dialogs, e, QStringLiteral("Dílčí úkoly"), QStringLiteral("Dílčí úkol se nepodařilo uložit"));
         return;
@@ -172,9 +185,6 @@ void frmUkoly::cmdUlozit_Click() {
         return;
     }
     if (changed != 1) showRowFailure(ctx_.dialogs, 0);
-    // The record window moves the tasks made for it when its kvarel is saved
-    // under another number, and drops them when it is not saved.
-    if (record && newRow >= 0) record->rememberOwnTask(newRow);
     close();
 }
 

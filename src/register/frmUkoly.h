@@ -1,4 +1,4 @@
-// The partial-task window: one task of the kvarel numbered KvarId, created,
+// The partial-task window: one task of the record window's kvarel, created,
 // edited, deleted or shown for the action it was loaded with. It finds its
 // task through the record window's task grid, changes only the row it loaded,
 // writes only while the record window's kvarel still stands under its number,
@@ -42,6 +42,9 @@ public:
 
 private:
     bool loadTask();
+    // The number the record window's tasks stand under (KvarId without a
+    // record window of our own); none for a new kvarel without a task.
+    std::optional<qint64> tasksNumber() const;
     bool readOnly() const;
     void refuseDate();
 

@@ -1,75 +1,15 @@
 // Two copies open a new kvarel at once and both reserve the same number: the
 // tasks each copy's window stores belong to that window alone, until its
 // save moves them or its closing removes them.
-#include "common/Context.h"
-#include "common/Database.h"
-#include "common/SettingsStore.h"
-#include "register/TaskForms.h"
-#include "register/frmUkoly.h"
-#include "register/record/KvarelForms.h"
-#include "register/record/frmKvarely.h"
-#include "shell/Startup.h"
+#include "copies/RecordCopy.h"
 #include "support/ChildProcess.h"
 #include "support/CopiedDatabase.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace zrv::test {
 namespace {
-
-// One copy of the program with the record window and the task window, the
-// administrator logged in with every right.
-class RecordCopy {
-public:
-    explicit RecordCopy(std::shared_ptr<Database> db) {
-        ctx.st.db = std::move(db);
-        logInAdministrator(ctx.st);
-        grantRecordRights(ctx.st);
-        registerShellForms(ctx);
-        registerKvarelForms(ctx);
-        registerTaskForms(ctx);
-    }
-
-    frmKvarely* openNew() {
-        ctx.st.KvarAkce = QStringLiteral("novy");
-        return dynamic_cast<frmKvarely*>(ctx.forms.show(frmKvarely::kName));
-    }
-    // A task added through the task window, as from the grid's popup.
-    void addTask(const QString& text) {
-        ctx.st.UkolAkce = QStringLiteral("novy");
-        auto* task = dynamic_cast<frmUkoly*>(ctx.forms.show(frmUkoly::kName));
-        if (!task) return;
-        task->txtUkol.userEdit(text);
-        task->medTermin.userEdit(QStringLiteral("15.07.2030"));
-        task->cmdUlozit.userClick();
-    }
-    // The task texts the record window's grid lists after a refill.
-    QStringList listedTasks(frmKvarely& w) {
-        w.NactiUkolyKvarelu();
-        QStringList texts;
-        for (int r = 1; r < w.grdUkoly.rows(); ++r)
-            texts << w.grdUkoly.text(r, 3);
-        return texts;
-    }
-    static void fillRequired(frmKvarely& w, const QString& text) {
-        w.txtKvarel.setText(text);
-        w.cmbCinnost.setText(QStringLiteral("Údržba"));
-        w.cmbStredisko.setText(QStringLiteral("Dílna"));
-    }
-
-    MemorySettingsStore settings;
-    ScriptedDialogs dialogs;
-    Context ctx{settings, dialogs};
-};
-
-void say(const QString& line) {
-    printf("%s\n", line.toUtf8().constData());
-    fflush(stdout);
-}
 
 // Copy B: opens a new kvarel, adds its own task, says the number it
 // reserved and what its task grid lists, and saves the kvarel.
@@ -111,7 +51,10 @@ TEST(NewKvarelTasks, TasksOfAnUnsavedKvarelBelongToItsWindowAlone) {
         ASSERT_TRUE(w);
         ASSERT_EQ(a.ctx.st.KvarId, 2);
         a.addTask(QStringLiteral("úkol A"));
-        ASSERT_EQ(tasksOf(db, 2), QStringList{"úkol A"});  // stored at once under the reserved number
+        // Stored at once, under a number above every kvarel number.
+        ASSERT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ukol) FROM ukoly WHERE id_kvarelu > 32767")).toString(),
+                  QStringLiteral("úkol A"));
+        ASSERT_EQ(tasksOf(db, 2), QStringList{});
 
         auto b = startChild(QStringLiteral("saveNewKvarel"), {path});
         const QStringList out = finish(*b);

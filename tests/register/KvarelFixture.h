@@ -7,6 +7,8 @@
 #include "common/Database.h"
 #include "common/Form.h"
 #include "common/SettingsStore.h"
+#include "register/TaskForms.h"
+#include "register/frmUkoly.h"
 #include "register/record/KvarelForms.h"
 #include "register/record/frmKvarely.h"
 #include "schema/NewDatabaseFile.h"
@@ -43,6 +45,7 @@ protected:
         grantRecordRights(ctx.st);
         registerShellForms(ctx);
         registerKvarelForms(ctx);
+        registerTaskForms(ctx);
         ctx.forms.registerForm(QStringLiteral("frmKvarelyGrid"), [] { return std::make_unique<OverviewStandIn>(); });
     }
     ~KvarelTest() override { Database::setReverseUnorderedSelects(false); }
@@ -87,6 +90,17 @@ protected:
         db().execute(QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
                      {id, QStringLiteral("2030-01-02"), QStringLiteral("Novák"), text});
         return db().scalar(QStringLiteral("SELECT max(rowid) FROM ukoly")).toLongLong();
+    }
+
+    // A task typed into the task window of the open record window and saved.
+    void addTaskThroughWindow(const QString& text) {
+        ctx.st.UkolAkce = QStringLiteral("novy");
+        auto* t = dynamic_cast<frmUkoly*>(ctx.forms.show(frmUkoly::kName));
+        ASSERT_TRUE(t);
+        t->medTermin.userEdit(QStringLiteral("15.07.2030"));
+        t->txtUkol.userEdit(text);
+        t->cmdUlozit.userClick();
+        ASSERT_FALSE(ctx.forms.isLoaded(frmUkoly::kName));
     }
 
     OverviewStandIn* overview() {

@@ -231,7 +231,7 @@ TEST_F(LoadTest, ClosingAnUnsavedNewKvarelRemovesOnlyItsOwnTasks) {
     frmKvarely* w = open(QStringLiteral("novy"));
     ASSERT_TRUE(w);
     const int reserved = ctx.st.KvarId;
-    w->rememberOwnTask(addTask(reserved, QStringLiteral("můj úkol")));
+    addTaskThroughWindow(QStringLiteral("můj úkol"));
     addTask(reserved, QStringLiteral("úkol jiné kopie"));  // another copy reserved the same number
     w->cmdStorno.userClick();
     EXPECT_FALSE(isOpen());

@@ -441,7 +441,7 @@ TEST_F(SaveTest, NewKvarelTakesItsOwnTasksToTheNumberItIsSavedUnder) {
     frmKvarely* w = newKvarel();
     ASSERT_TRUE(w);
     const int reserved = ctx.st.KvarId;
-    w->rememberOwnTask(addTask(reserved, QStringLiteral("můj")));
+    addTaskThroughWindow(QStringLiteral("můj"));
     // Another copy saves a kvarel under the same number meanwhile, with a task.
     addKvarel(reserved, {{"kvarel", "cizí"}});
     addTask(reserved, QStringLiteral("cizí úkol"));

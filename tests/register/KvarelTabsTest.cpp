@@ -15,8 +15,6 @@ namespace {
 
 class KvarelTabsTest : public KvarelTest {
 protected:
-    KvarelTabsTest() { registerTaskForms(ctx); }
-
     frmKvarely* newKvarel() {
         frmKvarely* w = open(QStringLiteral("novy"));
         if (!w) return nullptr;
@@ -25,16 +23,6 @@ protected:
         w->cmbStredisko.setText(QStringLiteral("Dílna"));
         w->cmbDopad.setText(QStringLiteral("Znečištění"));
         return w;
-    }
-    // A task typed into the task window and saved.
-    void addTaskThroughWindow(const QString& text) {
-        ctx.st.UkolAkce = QStringLiteral("novy");
-        auto* t = dynamic_cast<frmUkoly*>(ctx.forms.show(frmUkoly::kName));
-        ASSERT_TRUE(t);
-        t->medTermin.userEdit(QStringLiteral("15.07.2030"));
-        t->txtUkol.userEdit(text);
-        t->cmdUlozit.userClick();
-        ASSERT_FALSE(ctx.forms.isLoaded(frmUkoly::kName));
     }
 };
 
@@ -61,6 +49,41 @@ TEST_F(KvarelTabsTest, TasksOfANewKvarelFollowItOrGoWithItsWindow) {
     w->cmdStorno.userClick();
     EXPECT_FALSE(ctx.forms.isLoaded(frmUkoly::kName));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly WHERE ukol = 'Zahozený'")), 0);
+}
+
+// The tasks of a new kvarel wait under a number that no task holds, above
+// every kvarel number and never negative: the one after the largest held, or
+// where that is the largest a Long holds, the first free one.
+TEST_F(KvarelTabsTest, TasksOfANewKvarelWaitUnderAFreeNumberAboveEveryKvarel) {
+    const struct {
+        std::vector<qint64> held;
+        qint64 expected;
+    } cases[] = {
+        {{}, 32768},
+        {{-7, 5, 300}, 32768},
+        {{32768, 40000}, 40001},
+        {{2147483647}, 32768},
+        {{32768, 32769, 32771, 2147483647}, 32770},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        db().execute(QStringLiteral("DELETE FROM ukoly"));
+        for (qint64 number : c.held)
+            db().execute(QStringLiteral("INSERT INTO ukoly (id_kvarelu, ukol) VALUES (?, 'cizí')"), {number});
+        frmKvarely* w = newKvarel();
+        ASSERT_TRUE(w);
+        addTaskThroughWindow(QStringLiteral("první"));
+        addTaskThroughWindow(QStringLiteral("druhý"));
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol <> 'cizí'"), {c.expected}),
+            2);
+        w->selectTab(5);
+        ASSERT_EQ(w->grdUkoly.rows(), 3);
+        EXPECT_EQ(w->grdUkoly.text(1, 3) + w->grdUkoly.text(2, 3), QStringLiteral("prvnídruhý"));
+        w->cmdStorno.userClick();
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly WHERE ukol <> 'cizí'")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ukoly")), qint64(c.held.size()));
+    }
 }
 
 TEST_F(KvarelTabsTest, RightButtonOverTheTasksShowsTheirPopupAndKeepsTheRow) {

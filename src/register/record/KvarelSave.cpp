@@ -409,14 +409,10 @@ private:
             QStringLiteral("INSERT INTO kvarely (%1) VALUES (%2)").arg(names.join(", "), marks.join(", ")), params);
     }
 
-    // The tasks stored for this window under the number it reserved follow
-    // the kvarel to the number it was saved under.
+    // The tasks stored for this window, waiting under its own number, follow
+    // the kvarel to the number it is saved under.
     void moveOwnTasks(int number) {
-        const int reserved = ctx_.st.KvarId;
-        if (number == reserved) return;
-        for (qint64 rowid : w_.ownTasks())
-            db_.execute(QStringLiteral("UPDATE ukoly SET id_kvarelu = ? WHERE rowid = ? AND id_kvarelu = ?"),
-                        {number, rowid, reserved});
+        if (PendingTasks* pending = w_.pendingTasks()) pending->moveTo(db_, number);
     }
 
     void writeEntries(const RegulationEntries& e, int number) {

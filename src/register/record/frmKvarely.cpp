@@ -141,21 +141,21 @@ void frmKvarely::showEntry(int n) {
     cmbNext.setEnabled(any && n < pocetZaznamu);
 }
 
+std::optional<qint64> frmKvarely::tasksNumber() const {
+    if (action_ == WindowAction::Novy && !saved_) return pendingTasks_.number();
+    return ctx_.st.KvarId;
+}
+
+PendingTasks* frmKvarely::pendingTasks() { return action_ == WindowAction::Novy && !saved_ ? &pendingTasks_ : nullptr; }
+
 void frmKvarely::NactiUkolyKvarelu() {
     if (!ctx_.st.db) return;
-    QString sql = QStringLiteral("SELECT termin, zodpovida, ukol FROM ukoly WHERE id_kvarelu = ?");
-    Params params{int(ctx_.st.KvarId)};
-    // Until its save the number of a new kvarel is only reserved: another
-    // copy may hold it too, and its tasks are not this kvarel's.
-    if (action_ == WindowAction::Novy && !saved_) {
-        QStringList marks;
-        for (qint64 rowid : ownTasks_) {
-            marks << QStringLiteral("?");
-            params << rowid;
-        }
-        sql += QStringLiteral(" AND rowid IN (%1)").arg(marks.join(QStringLiteral(", ")));
-    }
-    const Rows rows = ctx_.st.db->query(sql + QStringLiteral(" ORDER BY termin, rowid"), params);
+    const std::optional<qint64> number = tasksNumber();
+    Rows rows;
+    if (number)
+        rows = ctx_.st.db->query(
+            QStringLiteral("SELECT termin, zodpovida, ukol FROM ukoly WHERE id_kvarelu = ? ORDER BY termin, rowid"),
+            {*number});
     QVector<QStringList> cells;
     cells.reserve(rows.count() + 1);
     cells << QStringList{QString(), QStringLiteral("Termín"), QStringLiteral("Zodpovídá"), QStringLiteral("Úkol")};
@@ -189,22 +189,14 @@ void frmKvarely::unload() {
     // guards off; closed, they are on as at start.
     ctx_.st.KvarCombaAktivni = true;
     ctx_.st.HodnComboAktivni = true;
-    // The tasks stored by a new kvarel's window whose save never committed
-    // go with it: exactly its own rows, whatever another copy saved
-    // meanwhile under the same number. A committed save has moved them.
-    // The window of an existing kvarel removes nothing: its tasks went in
-    // while its kvarel stood, and whoever deleted that kvarel took them
-    // along. What stands under the number now belongs to another kvarel or
-    // to a new one another copy is making, even under the row number of a
-    // task of this window, which the engine gives again.
-    if (!ctx_.st.db || saved_ || ownTasks_.isEmpty() || action_ != WindowAction::Novy) return;
+    // The tasks of a new kvarel whose save never committed go with its
+    // window. The window of an existing kvarel removes nothing: its tasks
+    // went in while its kvarel stood, and whoever deleted that kvarel took
+    // them along.
+    PendingTasks* pending = pendingTasks();
+    if (!ctx_.st.db || !pending) return;
     try {
-        Database& db = *ctx_.st.db;
-        const int id = ctx_.st.KvarId;
-        Database::Transaction tx(db);
-        for (qint64 rowid : ownTasks_)
-            db.execute(QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ?"), {rowid, id});
-        tx.commit();
+        pending->discard(*ctx_.st.db);
     } catch (const DbError& e) {
         showFailure(ctx_.dialogs, e, QStringLiteral("Kvarely"),
                     QStringLiteral("Dílčí úkoly neuloženého kvarelu nelze odstranit"));

@@ -7,9 +7,9 @@
 #include "common/AppState.h"
 #include "common/Controls.h"
 #include "common/Form.h"
+#include "register/record/PendingTasks.h"
 #include "security/UplatniPravaKvarel.h"
 
-#include <QSet>
 #include <QVariant>
 #include <array>
 #include <cstdint>
@@ -71,7 +71,7 @@ public:
     // txtKlasifikace; writes nothing to the database. Throws DbError or
     // ScalesError when the scales cannot be read.
     void Prepocitat1();
-    // Fills grdUkoly with the partial tasks of KvarId.
+    // Fills grdUkoly with the partial tasks of the window's kvarel.
     void NactiUkolyKvarelu();
 
     void cmdUlozit_Click();
@@ -85,12 +85,14 @@ public:
     // Shows frame `tab` (from 1) and hides the others; tab 5 refills the tasks.
     void selectTab(int tab);
 
-    // A partial task stored for this window while it is open (its rowid). The
-    // save of a new kvarel moves exactly these rows to the kvarel's number;
-    // until then the task grid lists only these, and closing a new kvarel's
-    // window without a committed save deletes only these.
-    void rememberOwnTask(qint64 rowid) { ownTasks_.insert(rowid); }
-    const QSet<qint64>& ownTasks() const { return ownTasks_; }
+    // The number the tasks of the window's kvarel stand under, for its task
+    // grid and its task window: KvarId, or for a new kvarel not yet saved the
+    // number its tasks wait under (none while it has no task).
+    std::optional<qint64> tasksNumber() const;
+    // The waiting tasks of a new kvarel not yet saved; null for any other
+    // window. The save moves them to the kvarel's number, closing without a
+    // committed save deletes them.
+    PendingTasks* pendingTasks();
 
     // Shows entry `n` of the arrays in the controls of tab 3 and updates the
     // position label and the buttons; 0 empties and disables them (loading).
@@ -229,7 +231,7 @@ private:
     bool saved_ = false;  // the save committed
     // Unloaded: its date boxes still lose the focus as it goes.
     bool closed_ = false;
-    QSet<qint64> ownTasks_;
+    PendingTasks pendingTasks_;
 };
 
 }  // namespace zrv
