@@ -307,4 +307,15 @@ void Database::Transaction::rollback() {
     sqlite3_exec(db_.handle_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+Database::ReadTransaction::ReadTransaction(Database& db) : db_(db) { db_.execute(QStringLiteral("BEGIN")); }
+
+Database::ReadTransaction::~ReadTransaction() { end(); }
+
+void Database::ReadTransaction::end() {
+    if (done_) return;
+    done_ = true;
+    // Nothing was written: ending it only gives up the shared lock.
+    sqlite3_exec(db_.handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 }  // namespace zrv

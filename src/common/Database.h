@@ -178,6 +178,24 @@ public:
         bool done_ = false;
     };
 
+    // A read whose statements must agree: a deferred transaction, so that
+    // its first statement takes the shared lock and every later one sees the
+    // file as it stood then. Other copies' commits wait for its end (up to
+    // their busy timeout): only fetch rows inside it, and end() it before
+    // anything is shown or asked.
+    class ReadTransaction {
+    public:
+        explicit ReadTransaction(Database& db);
+        ~ReadTransaction();
+        void end();
+        ReadTransaction(const ReadTransaction&) = delete;
+        ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    private:
+        Database& db_;
+        bool done_ = false;
+    };
+
 private:
     Database(sqlite3* handle, const QString& path);
     void prepare(Statement& s, const QString& sql, const Params& params);

@@ -23,7 +23,11 @@ void HodnoceniModel::load(Database& db) {
 
     // A table that cannot be read ends the load (the window does not open):
     // a save from a half-read table would blank the scales. A damaged value
-    // is skipped: a missing row or a Null text reads as empty.
+    // is skipped: a missing row or a Null text reads as empty. The rows, the
+    // number of types and the tab names are read at one moment: another
+    // copy's save in between would put one type's name over another's
+    // grades, and a save of this window would store that mix.
+    Database::ReadTransaction moment(db);
     const Rows rows = db.query(QStringLiteral("SELECT cr, popis, muzivatel, mdatum FROM hodnoceni ORDER BY cr"));
     for (int r = 0; r < rows.count(); ++r) {
         const int code = rows.value(r, 0).toInt();
@@ -38,6 +42,7 @@ void HodnoceniModel::load(Database& db) {
     const int n = qMin(evaluationTypeCount(db), int(kTypes));
     for (int t = 1; t <= n; ++t)
         tabs_ << storedTypeNameOfFirstRow(db, t);
+    moment.end();
     if (!tabs_.isEmpty()) selected_ = 1;
 
     QString who;

@@ -109,6 +109,9 @@ void frmHodnoceniV::load() {
         return;
     }
     try {
+        // The slots and the abbreviations at one moment: a restored setting
+        // replaces both together.
+        Database::ReadTransaction moment(*ctx_.st.db);
         loadSlots();
         loadAbbreviations();
     } catch (const std::exception& e) {

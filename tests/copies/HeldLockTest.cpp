@@ -167,6 +167,18 @@ TEST(HeldLock, AWindowWhoseLoadCannotReadItsTableDoesNotOpen) {
     }
 }
 
+TEST(HeldLock, AWindowLoadsWhileAnotherCopyIsInTheMiddleOfASave) {
+    const ShortBusyTimeout shortTimeout(300);
+    for (const QString& window : {frmHodnoceni::kName, frmHodnoceniV::kName, frmKvarely::kName}) {
+        SCOPED_TRACE(window.toStdString());
+        Program p;
+        p.pointOverviewAt(1, QStringLiteral("upravit"));
+        const HeldFile held(p, "write");
+        EXPECT_TRUE(p.openByCommand(window));
+        EXPECT_TRUE(p.dialogs.messages().empty());
+    }
+}
+
 // One saving command: its window made ready before the other copy takes the
 // lock, then the command; `form` is the window that must stay open.
 struct SavingCommand {

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -75,6 +76,11 @@ QStringList finish(QProcess& child, int timeoutMs) {
     const QString rest = QString::fromUtf8(child.readAll()).trimmed();
     if (!rest.isEmpty()) lines << rest;
     return lines;
+}
+
+void tellParent(const QString& line) {
+    printf("%s\n", line.toUtf8().constData());
+    fflush(stdout);
 }
 
 }  // namespace zrv::test

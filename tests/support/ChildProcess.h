@@ -35,6 +35,9 @@ QString nextLine(QProcess& child, int timeoutMs = 120000);
 // Waits for the child's end; its output lines (what waitForLine left).
 QStringList finish(QProcess& child, int timeoutMs = 120000);
 
+// In a role: one line to the test that started it, at once.
+void tellParent(const QString& line);
+
 }  // namespace zrv::test
 
 // Defines a role of this test program: ZRV_CHILD_ROLE(holdLock) { ... return 0; }

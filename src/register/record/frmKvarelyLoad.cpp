@@ -137,8 +137,14 @@ bool frmKvarely::loadExisting(Database& db) {
         warn(ctx_, QStringLiteral("V přehledu není vybrán žádný kvarel !"));
         return false;
     }
+    // The row, the evaluation types that label its grades and its regulation
+    // entries are read at one moment: another copy's save in between would
+    // show (and this window's save would store) a row of one save with
+    // entries or labels of another.
+    Database::ReadTransaction moment(db);
     const Rows row = db.query(QStringLiteral("SELECT * FROM kvarely WHERE id = ? ORDER BY rowid"), {number});
     if (row.isEmpty()) {
+        moment.end();
         warn(ctx_, QStringLiteral("Vybraný kvarel již v databázi neexistuje !"));
         return false;
     }
@@ -149,6 +155,7 @@ bool frmKvarely::loadExisting(Database& db) {
     st.DatumSplneno = fromDbDate(row.value(0, "splneno"));
     showKvarel(types);
     loadEntries(db, number);
+    moment.end();
 
     stbKvar.setPanelWidth(1, 4200);
     stbKvar.setPanelWidth(2, 4800);
