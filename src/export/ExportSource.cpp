@@ -14,33 +14,6 @@ QHash<qint64, QVector<int>> byKvarel(const Rows& rows) {
     return out;
 }
 
-// A deferred read transaction: the first read takes the shared lock, which
-// other copies' commits wait for until the end. Not BEGIN IMMEDIATE: that
-// would hold off their saves from the start.
-class ReadTransaction {
-public:
-    explicit ReadTransaction(Database& db) : db_(db) { db_.execute(QStringLiteral("BEGIN")); }
-    ~ReadTransaction() {
-        // Left by a failed read, which the engine may have ended already.
-        if (!open_ || !db_.inTransaction()) return;
-        try {
-            db_.execute(QStringLiteral("ROLLBACK"));
-        } catch (const DbError&) {
-            // The read's own failure is the one reported.
-        }
-    }
-    void commit() {
-        db_.execute(QStringLiteral("COMMIT"));
-        open_ = false;
-    }
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
-
-private:
-    Database& db_;
-    bool open_ = true;
-};
-
 }  // namespace
 
 QString ExportSource::selectSql(const KvarelFilter& filter, const QString& sortField, bool descending) {
@@ -67,10 +40,10 @@ void ExportSource::readBeside(Database& db, Read& r) {
 ExportSource ExportSource::read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending) {
     Read r;
     {
-        ReadTransaction moment(db);
+        Database::ReadTransaction moment(db);
         r.kvarely = select(db, filter, sortField, descending);
         readBeside(db, r);
-        moment.commit();
+        moment.end();
     }
     return ExportSource(std::move(r));
 }
