@@ -60,8 +60,10 @@ std::optional<ScaleRefusal> checkScales(const HodnoceniModel& m) {
     return std::nullopt;
 }
 
-void writeScales(Database& db, const HodnoceniModel& m, const AppState& st, const QDate& today) {
+bool writeScales(Database& db, const HodnoceniModel& m, const AppState& st, const QDate& today,
+                 const std::function<bool()>& allowed) {
     Database::Transaction tx(db);
+    if (allowed && !allowed()) return false;
     const QString blank = QStringLiteral(" ");
     db.execute(QStringLiteral("UPDATE hodnoceni SET popis = ?, typ = ?, muzivatel = ?, mdatum = NULL"),
                {blank, blank, blank});
@@ -113,6 +115,7 @@ void writeScales(Database& db, const HodnoceniModel& m, const AppState& st, cons
 
     PrepocitatVse(db);
     tx.commit();
+    return true;
 }
 
 }  // namespace zrv

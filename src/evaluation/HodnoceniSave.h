@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zrv {
@@ -28,7 +29,9 @@ std::optional<ScaleRefusal> checkScales(const HodnoceniModel& model);
 
 // Writes what the window shows, with the originals and removals kept in `st`,
 // and recalculates every kvarel; throws DbError or std::runtime_error, and
-// then nothing is kept.
-void writeScales(Database& db, const HodnoceniModel& model, const AppState& st, const QDate& today);
+// then nothing is kept. `allowed`, when given, is asked once the write lock
+// is held; when it says no, nothing is written and false is returned.
+bool writeScales(Database& db, const HodnoceniModel& model, const AppState& st, const QDate& today,
+                 const std::function<bool()>& allowed = {});
 
 }  // namespace zrv

@@ -149,10 +149,10 @@ void frmHodnoceni::txtPopis_LostFocus(int) {
 }
 
 void frmHodnoceni::cmdUlozit_Click() {
+    const Message noRight{QStringLiteral("Nemáte oprávnění měnit hodnocení !"), kTitle, Icon::Exclamation, Buttons::Ok,
+                          std::nullopt};
     Q_EMIT busyChanged(true);
-    if (requireRight(ctx_.st, ctx_.dialogs, kRight,
-                     {QStringLiteral("Nemáte oprávnění měnit hodnocení !"), kTitle, Icon::Exclamation, Buttons::Ok,
-                      std::nullopt}) != RightCheck::Granted) {
+    if (requireRight(ctx_.st, ctx_.dialogs, kRight, noRight) != RightCheck::Granted) {
         Q_EMIT busyChanged(false);
         return;
     }
@@ -163,11 +163,21 @@ void frmHodnoceni::cmdUlozit_Click() {
         txtPopis(refusal->cr).setFocus(true);
         return;
     }
+    bool written = false;
     try {
-        writeScales(*ctx_.st.db, model_, ctx_.st, QDate::currentDate());
+        // The right is read again under the write lock: another copy may
+        // have taken it since the check above. A failed read of it is a
+        // failure of the save, not a refusal.
+        written = writeScales(*ctx_.st.db, model_, ctx_.st, QDate::currentDate(),
+                              [this] { return hasRight(ctx_.st, kRight); });
     } catch (const std::exception& e) {
         Q_EMIT busyChanged(false);
         showFailure(ctx_.dialogs, e, kTitle, QStringLiteral("Hodnocení se nepodařilo uložit, nic nebylo změněno"));
+        return;
+    }
+    if (!written) {  // rolled back: no lock is held while the refusal waits
+        Q_EMIT busyChanged(false);
+        ctx_.dialogs.message(noRight);
         return;
     }
     ctx_.st.NastHod = QStringLiteral("nedefinované");

@@ -20,6 +20,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Výpočet");
 const QString kFaultTitle = QStringLiteral("Chybný vzorec");
+const QString kRefusalText = QStringLiteral("Nemáte oprávnění měnit algoritmy výpočtu !");
 
 }  // namespace
 
@@ -145,48 +146,60 @@ void frmHodnoceniV::loadAbbreviations() {
     cmbHodnoceni.setListIndex(-1);
 }
 
-void frmHodnoceniV::refuse(const QString& text, const QString& title, Icon icon, int slot) {
-    ctx_.dialogs.inform(text, title, icon);
-    if (slot) selectSlot(slot);
+void frmHodnoceniV::refuse(const Refusal& r) {
+    ctx_.dialogs.inform(r.text, r.title, r.icon);
+    if (r.slot) selectSlot(r.slot);
+}
+
+std::optional<frmHodnoceniV::Refusal> frmHodnoceniV::firstRefusal(Database& db) {
+    if (!hasRight(ctx_.st, kRight)) return Refusal{kRefusalText, kCaption, Icon::Exclamation, 0};
+    const QVector<EvaluationType> abbreviations = Scales::abbreviations(db);
+    for (int k = 1; k <= kSlots; ++k)
+        if (const auto fault = checkAlgorithm(txtVypocet(k).text(), abbreviations))
+            return Refusal{algorithmFaultText(*fault, k), kFaultTitle, Icon::Critical, k};
+    const int selected = selectedSlot();
+    if (selected && isBlank(txtVypocet(selected).text()))
+        return Refusal{QStringLiteral("Není zvolen algoritmus výpočtu !!!"), QStringLiteral("Algorimus"),
+                       Icon::Exclamation, 0};
+    return std::nullopt;
 }
 
 void frmHodnoceniV::cmdUlozit_Click() {
     AppState& st = ctx_.st;
-    if (requireRight(st, ctx_.dialogs, kRight,
-                     {QStringLiteral("Nemáte oprávnění měnit algoritmy výpočtu !"), kCaption, Icon::Exclamation,
-                      Buttons::Ok, std::nullopt}) != RightCheck::Granted)
+    if (!st.db) {  // nobody logged in: nothing may be written
+        refuse({kRefusalText, kCaption, Icon::Exclamation, 0});
         return;
+    }
+    std::optional<Refusal> refused;
     try {
         Database& db = *st.db;
-        const QVector<EvaluationType> abbreviations = Scales::abbreviations(db);
-        for (int k = 1; k <= kSlots; ++k) {
-            if (const auto fault = checkAlgorithm(txtVypocet(k).text(), abbreviations)) {
-                refuse(algorithmFaultText(*fault, k), kFaultTitle, Icon::Critical, k);
-                return;
-            }
-        }
-        const int selected = selectedSlot();
-        if (selected && isBlank(txtVypocet(selected).text())) {
-            refuse(QStringLiteral("Není zvolen algoritmus výpočtu !!!"), QStringLiteral("Algorimus"), Icon::Exclamation,
-                   0);
-            return;
-        }
-
-        // The slots, their last change and the recalculation stand or fall
-        // together.
+        // The right and the abbreviations are read under the write lock, so
+        // that no other copy's save can take the right or remove an
+        // abbreviation between the checks and the write. The slots, their
+        // last change and the recalculation stand or fall together.
         Database::Transaction tx(db);
-        for (int k = 1; k <= kSlots; ++k)
-            db.execute(
-                QStringLiteral("UPDATE vypocet SET actual = ?, algoritmus = ? WHERE cr = ?"),
-                {k == selected ? QStringLiteral("T") : QStringLiteral("F"), txtVypocet(k).text(), QString::number(k)});
-        db.execute(QStringLiteral("UPDATE vypocet SET muzivatel = ?, mdatum = ?"),
-                   {trim(st.AktUzivatel), toDbDate(QDate::currentDate())});
-        PrepocitatVse(db);
-        tx.commit();
+        refused = firstRefusal(db);
+        if (!refused) {
+            const int selected = selectedSlot();
+            for (int k = 1; k <= kSlots; ++k)
+                db.execute(QStringLiteral("UPDATE vypocet SET actual = ?, algoritmus = ? WHERE cr = ?"),
+                           {k == selected ? QStringLiteral("T") : QStringLiteral("F"), txtVypocet(k).text(),
+                            QString::number(k)});
+            db.execute(QStringLiteral("UPDATE vypocet SET muzivatel = ?, mdatum = ?"),
+                       {trim(st.AktUzivatel), toDbDate(QDate::currentDate())});
+            PrepocitatVse(db);
+            tx.commit();
+        }
     } catch (const std::exception& e) {
-        // Everything in the transaction was rolled back.
+        // Everything in the transaction was rolled back; a right that could
+        // not be read ends here too, never as a refusal.
         showFailure(ctx_.dialogs, e, kCaption,
                     QStringLiteral("Algoritmy nebyly uloženy a významnost kvarelů nebyla přepočítána"));
+        return;
+    }
+    // The transaction has ended: no lock is held while the message waits.
+    if (refused) {
+        refuse(*refused);
         return;
     }
     st.NastHod = QStringLiteral("nedefinované");

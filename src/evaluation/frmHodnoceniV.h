@@ -10,10 +10,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace zrv {
 
 struct Context;
+class Database;
 
 class frmHodnoceniV : public Form {
     Q_OBJECT
@@ -40,7 +42,17 @@ private:
     void selectSlot(int k);
     void compose(QString (*rule)(const QString&, QChar), QChar c);
     void ZobrazVzorec();
-    void refuse(const QString& text, const QString& title, Icon icon, int slot);
+    // What a save refuses with: its message and the slot selected after it
+    // (0: the selection stays).
+    struct Refusal {
+        QString text;
+        QString title;
+        Icon icon;
+        int slot;
+    };
+    void refuse(const Refusal& r);
+    // The first check the save fails, run inside its write transaction.
+    std::optional<Refusal> firstRefusal(Database& db);
     void loadSlots();
     void loadAbbreviations();
 

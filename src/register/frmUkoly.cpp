@@ -122,10 +122,9 @@ void frmUkoly::lblTermin_Click() {
 
 void frmUkoly::cmdUlozit_Click() {
     AppState& st = ctx_.st;
-    if (requireRight(st, ctx_.dialogs, Right::ModifyTasks,
-                     {QStringLiteral("Nemáte oprávnění měnit dílčí úkoly !"), QStringLiteral("Dílčí úkoly"),
-                      Icon::Exclamation, Buttons::Ok, std::nullopt}) != RightCheck::Granted)
-        return;
+    const Message noRight{QStringLiteral("Nemáte oprávnění měnit dílčí úkoly !"), QStringLiteral("Dílčí úkoly"),
+                          Icon::Exclamation, Buttons::Ok, std::nullopt};
+    if (requireRight(st, ctx_.dialogs, Right::ModifyTasks, noRight) != RightCheck::Granted) return;
     // The date the box shows is the one written, whether or not it has lost
     // the focus since it was typed.
     const QDate termin = parseSaveDate(medTermin.text());
@@ -142,6 +141,14 @@ void frmUkoly::cmdUlozit_Click() {
     try {
         Database& db = *st.db;
         Database::Transaction t(db);
+        // Another copy may have taken the right since the check above; a
+        // failed read of it is a failure of the save, not a refusal. The
+        // refusal waits until the lock is given up.
+        if (!hasRight(st, Right::ModifyTasks)) {
+            t.rollback();
+            ctx_.dialogs.message(noRight);
+            return;
+        }
         // The tasks under the number are the record window's kvarel's only
         // while that kvarel stands there; otherwise no row is changed.
         const bool held = !record || record->holdsLoadedKvarel(db);

@@ -151,21 +151,35 @@ ZRV_CHILD_ROLE(reshuffleScales) {
     });
 }
 
+// The three types in place of whatever the scales hold.
+void storeTypes(Database& db, AppState& st) {
+    M m(st);
+    m.load(db);
+    while (m.typeCount() > 0) {
+        m.select(1);
+        m.remove();
+    }
+    for (const QString& name : kTypeNames)
+        if (m.add(name)) fillType(m, m.typeCount(), name);
+    writeScales(db, m, st, QDate::currentDate());
+    m.close();
+}
+
+// The types' names in an order a save of the other copy leaves: two or
+// three of them, each after the one before it in the round Alfa, Beta, Gama.
+bool isStoredOrder(const QStringList& names) {
+    if (names.size() < 2 || names.size() > 3) return false;
+    for (int i = 0; i < names.size(); ++i) {
+        const qsizetype at = kTypeNames.indexOf(names.at(i));
+        if (at < 0) return false;
+        if (i > 0 && kTypeNames.at((kTypeNames.indexOf(names.at(i - 1)) + 1) % 3) != names.at(i)) return false;
+    }
+    return true;
+}
+
 class EvaluationLoadTest : public HodnoceniTest {
 protected:
-    // The three types in place of whatever the scales hold.
-    void storeTypes() {
-        M m(ctx.st);
-        m.load(db());
-        while (m.typeCount() > 0) {
-            m.select(1);
-            m.remove();
-        }
-        for (const QString& name : kTypeNames)
-            if (m.add(name)) fillType(m, m.typeCount(), name);
-        writeScales(db(), m, ctx.st, QDate::currentDate());
-        m.close();
-    }
+    void storeTypes() { test::storeTypes(db(), ctx.st); }
     QStringList shown(frmHodnoceni& w) {
         return tabsWithBoxes(w.tbsHodnoceni.tabs(), [&](int cr) { return w.txtPopis(cr).text(); });
     }
@@ -287,6 +301,31 @@ ZRV_CHILD_ROLE(resaveKvarel) {
 }
 
 class RecordLoadTest : public KvarelTest {};
+
+// A new kvarel's grades tab is labelled with the types of one save of the
+// scales: as many labels as types, each with its type's name.
+TEST_F(RecordLoadTest, ANewKvarelIsLabelledWithTheTypesOfOneSave) {
+    storeTypes(db(), ctx.st);
+    SavingCopy other(QStringLiteral("reshuffleScales"), db().path());
+    ASSERT_TRUE(other.go());
+    constexpr int kLoads = 1000;
+    TornLoads torn;
+    for (int l = 1; l <= kLoads; ++l) {
+        frmKvarely* w = open(QStringLiteral("novy"));
+        ASSERT_TRUE(w);
+        QStringList labels;
+        for (int i = 1; i <= 10; ++i)
+            if (w->lblHodnoceni[i]->visible()) labels << w->lblHodnoceni[i]->caption();
+        if (!isStoredOrder(labels)) torn.add(labels.join(QStringLiteral(", ")));
+        w->cmdStorno.userClick();
+        ASSERT_FALSE(isOpen());
+    }
+    ASSERT_TRUE(other.stop());
+    const auto [exitCode, out] = other.finish();
+    ASSERT_EQ(exitCode, 0) << out.join('\n').toStdString();
+    EXPECT_EQ(torn.count, 0) << "of " << kLoads << " loads; the first: " << torn.first.toStdString();
+    RecordProperty("otherCopy", out.join(' ').toStdString());
+}
 
 TEST_F(RecordLoadTest, TheRecordWindowShowsARowWithTheEntriesOfItsOwnSave) {
     addFullKvarel(1, QStringLiteral("K v0"));

@@ -1,16 +1,25 @@
 // What another copy of the program, a real process, takes away while this
-// copy waits for its user's answer: the right of the logged-in user's group,
-// the group a new user is to join, or the rights table itself. The write that
-// follows the answer judges the file as it is then: a right gone refuses as
+// copy waits for its user's answer, or while its save waits for the write
+// lock: the right of the logged-in user's group, the group a new user is to
+// join, the abbreviation an algorithm uses, or the rights table itself. The
+// write that follows judges the file as it is then: a right gone refuses as
 // the command does without it (its own refusal, nothing written; the record
-// window keeps that part as stored), a group gone stores no user, and rights
-// that cannot be read end the command as a failure, never as a refusal.
+// window keeps that part as stored), a group gone stores no user, an
+// abbreviation gone refuses the algorithm as faulty, and rights that cannot
+// be read end the command as a failure, never as a refusal.
 #include "codelists/CodeList.h"
 #include "codelists/CodeListEditForm.h"
 #include "codelists/CodeListForms.h"
 #include "codelists/CodeListGridForm.h"
 #include "common/FailureMessages.h"
+#include "evaluation/HodnoceniForms.h"
+#include "evaluation/HodnoceniModel.h"
+#include "evaluation/HodnoceniVForms.h"
+#include "evaluation/frmHodnoceni.h"
+#include "evaluation/frmHodnoceniV.h"
 #include "register/KvarelFixture.h"
+#include "register/TaskForms.h"
+#include "register/frmUkoly.h"
 #include "schema/PasswordHash.h"
 #include "security/CurrentRights.h"
 #include "security/SecurityForms.h"
@@ -33,6 +42,7 @@ namespace {
 // the administration windows, then says every message it was shown:
 //   "pravo G P"  clears right P of the group G in the rights editor
 //   "skupina G"  removes the group G in the groups window
+//   "typ T"      removes the evaluation type T (from 1) in the scales window
 //   "tabulka"    renames the groups table, so that no right can be read
 ZRV_CHILD_ROLE(spravce) {
     MemorySettingsStore settings;
@@ -42,9 +52,16 @@ ZRV_CHILD_ROLE(spravce) {
     logInAdministrator(ctx.st);
     registerShellForms(ctx);
     registerSecurityForms(ctx);
+    registerHodnoceniForms(ctx);
     const QString what = args.at(1);
     if (what == QLatin1String("tabulka")) {
         ctx.st.db->execute(QStringLiteral("ALTER TABLE skupiny RENAME TO skupiny_jinde"));
+    } else if (what == QLatin1String("typ")) {
+        auto* scales = dynamic_cast<frmHodnoceni*>(ctx.forms.show(frmHodnoceni::kName));
+        if (!scales) return 5;
+        scales->tbsHodnoceni.userSelect(args.at(2).toInt() - 1);
+        scales->cmdRem.userClick();
+        scales->cmdUlozit.userClick();
     } else {
         auto* groups = dynamic_cast<frmAdmiSkupina*>(ctx.forms.show(frmAdmiSkupina::kName));
         if (!groups) return 2;
@@ -87,13 +104,16 @@ public:
         registerSettingsForms(ctx);
         registerCodeListForms(ctx);
         registerKvarelForms(ctx);
+        registerTaskForms(ctx);
+        registerHodnoceniForms(ctx);
+        registerHodnoceniVForms(ctx);
         ctx.forms.registerForm(QStringLiteral("frmKvarelyGrid"), [] { return std::make_unique<OverviewStandIn>(); });
         ctx.forms.show(MDIKvarely::kName);
 
         QString prava(64, QLatin1Char('0'));
         for (Right r : {Right::ModifyItem, Right::ModifyEvaluation, Right::ModifyRegulationEntries,
                         Right::ModifyProgramme, Right::ModifyTasks, Right::ModifyNotes, Right::ModifyDocuments,
-                        Right::ViewCentres, Right::ModifyCentres, Right::OwnSettings})
+                        Right::ViewCentres, Right::ModifyCentres, Right::OwnSettings, Right::Scales, Right::Algorithms})
             prava[position(r) - 1] = QLatin1Char('1');
         db().execute(QStringLiteral("INSERT INTO skupiny (skupina, prava) VALUES ('sklad', ?)"), {prava});
         db().execute(QStringLiteral("INSERT INTO uzivatele (uzivatel, heslo, skupina) VALUES ('eva', ?, 'sklad')"),
@@ -176,6 +196,11 @@ std::function<void(Program&, const Meanwhile&)> duringSettingDialog(const QStrin
 // The other copy acts while the window stands open, before the button.
 void beforeThePress(Program&, const Meanwhile& meanwhile) { meanwhile(); }
 
+// The other copy acts after the press, as the save's write transaction
+// begins and before it takes the lock: what the save read before its
+// transaction is then out of date, every time.
+void asTheWriteBegins(Program&, const Meanwhile& meanwhile) { Database::pauseForTest = meanwhile; }
+
 const QString kSettingRefusal = QStringLiteral("Nemáte oprávnění k této akci !");
 
 TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
@@ -215,6 +240,37 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
     };
     const QString programmeRight = QString::number(position(Right::ModifyProgramme));
     const QString settingsRight = QString::number(position(Right::OwnSettings));
+    // The algorithm editor: slot 1 emptied, slot 2 "VYS*ZAV" chosen.
+    const auto editAlgorithm = [](Program& p) {
+        p.logInEva();
+        auto* w = p.show<frmHodnoceniV>(frmHodnoceniV::kName);
+        w->txtVypocet(1).setText(QStringLiteral(" "));
+        w->txtVypocet(2).setText(QStringLiteral("VYS*ZAV"));
+        w->optVypocet(2).userClick();
+        return Command{frmHodnoceniV::kName, &w->cmdUlozit};
+    };
+    const QString algorithmRight = QString::number(position(Right::Algorithms));
+    // The scales window: the first grade of the first type renamed.
+    const auto editScales = [](Program& p) {
+        p.logInEva();
+        auto* w = p.show<frmHodnoceni>(frmHodnoceni::kName);
+        TextBox& box = w->txtPopis(HodnoceniModel::cr(1, 1));
+        box.userGotFocus();
+        box.userEdit(QStringLiteral("Zřídka"));
+        box.userLostFocus();
+        return Command{frmHodnoceni::kName, &w->cmdUlozit};
+    };
+    const QString scalesRight = QString::number(position(Right::Scales));
+    // A new task of kvarel 1, its record window open (the edit left unsaved).
+    const auto addTask = [editKvarel](Program& p) {
+        editKvarel(false)(p);
+        p.ctx.st.UkolAkce = QStringLiteral("novy");
+        auto* task = p.show<frmUkoly>(frmUkoly::kName);
+        task->txtUkol.userEdit(QStringLiteral("nový úkol"));
+        task->medTermin.userEdit(QStringLiteral("15.07.2030"));
+        return Command{frmUkoly::kName, &task->cmdUlozit};
+    };
+    const QString tasksRight = QString::number(position(Right::ModifyTasks));
 
     const struct {
         const char* label;
@@ -299,6 +355,56 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
          copyQuestion,
          QStringLiteral("Řádek nebyl vložen z důvodu chyby:"),
          true},
+        // The slots stay as stored; the other copy did remove the type.
+        {"algorithm saved, an abbreviation it uses removed",
+         {"typ", "3"},
+         editAlgorithm,
+         asTheWriteBegins,
+         QStringLiteral("Nesoulad vzorce a hodnocení pro aloritmus č.2"),
+         true,
+         [](Program& p) {
+             const Rows slots = p.db().query(QStringLiteral("SELECT actual, algoritmus FROM vypocet ORDER BY cr"));
+             ASSERT_EQ(slots.count(), 5);
+             EXPECT_EQ(slots.value(0, 0).toString() + slots.value(0, 1).toString(), QStringLiteral("TVYS+PUS+ZAV"));
+             EXPECT_EQ(slots.value(1, 0).toString() + slots.value(1, 1).toString(), QStringLiteral("F "));
+             EXPECT_EQ(p.db().scalar(QStringLiteral("SELECT count(*) FROM hodnoceni WHERE popis = 'ZAV'")).toInt(), 0);
+         }},
+        {"algorithm saved, its right taken",
+         {"pravo", "sklad", algorithmRight},
+         editAlgorithm,
+         asTheWriteBegins,
+         QStringLiteral("Nemáte oprávnění měnit algoritmy výpočtu !"),
+         true},
+        {"algorithm saved, rights unreadable",
+         {"tabulka"},
+         editAlgorithm,
+         asTheWriteBegins,
+         QStringLiteral("Algoritmy nebyly uloženy"),
+         true},
+        {"scales saved, the right taken",
+         {"pravo", "sklad", scalesRight},
+         editScales,
+         asTheWriteBegins,
+         QStringLiteral("Nemáte oprávnění měnit hodnocení !"),
+         true},
+        {"scales saved, rights unreadable",
+         {"tabulka"},
+         editScales,
+         asTheWriteBegins,
+         QStringLiteral("Hodnocení se nepodařilo uložit"),
+         true},
+        {"task saved, the right taken",
+         {"pravo", "sklad", tasksRight},
+         addTask,
+         asTheWriteBegins,
+         QStringLiteral("Nemáte oprávnění měnit dílčí úkoly !"),
+         true},
+        {"task saved, rights unreadable",
+         {"tabulka"},
+         addTask,
+         asTheWriteBegins,
+         QStringLiteral("Dílčí úkol se nepodařilo uložit"),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -322,6 +428,7 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
         const QString before = p.contents();
         // Any message not scripted fails the case.
         command.button->userClick();
+        Database::pauseForTest = nullptr;
         EXPECT_TRUE(acted);
         EXPECT_TRUE(p.dialogs.done());
         EXPECT_EQ(p.ctx.forms.isLoaded(command.window), c.staysOpen);

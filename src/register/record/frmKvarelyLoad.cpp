@@ -109,10 +109,15 @@ void frmKvarely::load() {
 bool frmKvarely::loadNew(Database& db) {
     AppState& st = ctx_.st;
     optVazbaN.setValue(true);
-    fillEvaluationLabels(evaluationTypeCount(db));
     pocetZaznamu = 0;
     showEntry(0);
+    // The number of evaluation types, their names on the labels and the next
+    // number are read at one moment: another copy's scales save in between
+    // would label the grades with the types of two saves.
+    Database::ReadTransaction moment(db);
+    fillEvaluationLabels(evaluationTypeCount(db));
     const std::optional<int> next = nextKvarelNumber(db);
+    moment.end();
     if (!next) {
         tellRegisterFull(ctx_.dialogs, kTitle);
         return false;
