@@ -395,7 +395,7 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         {
-            ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
+            ExportSource source = ExportSource::read(*db, {}, QString(), false);
             NoProgress progress;
             Workbook book;
             writeKvarelyData(book, source, progress);
@@ -424,7 +424,7 @@ int main(int argc, char** argv) {
         timer.start();
         Workbook model;
         {
-            ExportSource source(*db, ExportSource::select(*db, {}, QString(), false));
+            ExportSource source = ExportSource::read(*db, {}, QString(), false);
             NoProgress progress;
             ExportRun run(ctx, ctx.fileDialog, source, options, progress);
             run.build(model);

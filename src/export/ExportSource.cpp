@@ -31,30 +31,18 @@ Rows ExportSource::select(Database& db, const KvarelFilter& filter, const QStrin
     return db.query(selectSql(filter, sortField, descending), filter.params());
 }
 
-void ExportSource::readBeside(Database& db, Read& r) {
-    r.tasks = db.query(QStringLiteral("SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid"));
-    r.entries = db.query(QStringLiteral("SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"));
-    r.typeNames = evaluationTypeNamesOfFirstRows(db);
-}
-
 ExportSource ExportSource::read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending) {
     Read r;
     {
         Database::ReadTransaction moment(db);
         r.kvarely = select(db, filter, sortField, descending);
-        readBeside(db, r);
+        r.tasks = db.query(QStringLiteral("SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid"));
+        r.entries = db.query(QStringLiteral("SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"));
+        r.typeNames = evaluationTypeNamesOfFirstRows(db);
         moment.end();
     }
     return ExportSource(std::move(r));
 }
-
-ExportSource::ExportSource(Database& db, Rows kvarely)
-    : ExportSource([&] {
-          Read r;
-          r.kvarely = std::move(kvarely);
-          readBeside(db, r);
-          return r;
-      }()) {}
 
 ExportSource::ExportSource(Read r)
     : kvarely_(std::move(r.kvarely)),

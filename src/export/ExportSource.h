@@ -16,18 +16,10 @@ namespace zrv {
 
 class ExportSource {
 public:
-    // The statement of the selection: the filter, then the order by the
-    // field (descending with `descending`); rows of equal value, and all rows
-    // without a sort field, keep the order in which they were stored.
-    static QString selectSql(const KvarelFilter& filter, const QString& sortField, bool descending);
-    static Rows select(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
-
     // The selection and everything beside it, read in one read transaction:
     // another copy's save lands wholly before or wholly after it. The
     // transaction has ended when this returns.
     static ExportSource read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
-    // The selection `kvarely` read earlier, the rest read now.
-    ExportSource(Database& db, Rows kvarely);
 
     const Rows& kvarely() const { return kvarely_; }
     int count() const { return kvarely_.count(); }
@@ -50,12 +42,15 @@ public:
     const Rows& entries() const { return entries_; }
 
 private:
+    // The statement of the selection: the filter, then the order by the
+    // field (descending with `descending`); rows of equal value, and all rows
+    // without a sort field, keep the order in which they were stored.
+    static QString selectSql(const KvarelFilter& filter, const QString& sortField, bool descending);
+    static Rows select(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
     struct Read {
         Rows kvarely, tasks, entries;
         QStringList typeNames;
     };
-    // The reads beside the selection, on whatever transaction is open.
-    static void readBeside(Database& db, Read& r);
     explicit ExportSource(Read r);
     qint64 idOf(int k) const;
 

@@ -261,7 +261,7 @@ TEST_F(ExportRunTest, ProgressShowsEveryPhaseAndEndsAtTheCount) {
     ExportOptions o;
     o.setField(FieldBox::Kvarel, true);
     o.kvarelyN = o.dilciN = o.legislativaN = true;
-    ExportSource source(db(), ExportSource::select(db(), {}, QString(), false));
+    ExportSource source = ExportSource::read(db(), {}, QString(), false);
     RecordingProgress progress;
     ExportRun run(ctx, ctx.fileDialog, source, o, progress);
     Workbook book;
