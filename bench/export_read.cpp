@@ -1,9 +1,12 @@
 // The export's read at the register's largest size: 32,767 kvarely, ten
 // regulation entries and three partial tasks each, read at one moment as the
 // export window reads them before its count question. Against the bare
-// library reading the same rows in one read transaction. While the read runs,
-// another connection saves one kvarel after another; the longest of its saves
-// is how long the read keeps another copy's save waiting.
+// library reading the same rows in one read transaction. The read takes the
+// shared lock for one statement at a time: the longest statement, fetched as
+// the program fetches rows, is how long the read keeps another copy's save
+// waiting. Then the read again while another connection saves one kvarel
+// after another throughout it: the longest of its saves is how long they
+// waited, and the read's time counts its repeats.
 #include "common/Database.h"
 #include "common/SettingsStore.h"
 #include "export/ExportSource.h"
@@ -26,6 +29,11 @@ using namespace zrv;
 namespace {
 
 constexpr int kKvarely = 32767, kEntries = 10, kTasks = 3;
+
+// The statements of the read.
+constexpr const char* kReads[] = {"SELECT * FROM kvarely ORDER BY rowid",
+                                  "SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid",
+                                  "SELECT * FROM legislativa ORDER BY id_kvarelu, rowid", "SELECT * FROM hodnoceni"};
 
 void fill(Database& db) {
     Database::Transaction t(db);
@@ -72,9 +80,7 @@ double baseline(const QString& path, const QString& key) {
     QElapsedTimer timer;
     timer.start();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const char* sql :
-         {"SELECT * FROM kvarely ORDER BY rowid", "SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid",
-          "SELECT * FROM legislativa ORDER BY id_kvarelu, rowid", "SELECT * FROM hodnoceni"}) {
+    for (const char* sql : kReads) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW)
@@ -88,29 +94,48 @@ double baseline(const QString& path, const QString& key) {
     return t;
 }
 
+// The longest of the read's statements, each run on its own and its rows
+// fetched into memory as the program fetches them.
+double longestStatement(Database& db) {
+    double longest = 0;
+    for (const char* sql : kReads) {
+        QElapsedTimer timer;
+        timer.start();
+        db.query(QString::fromLatin1(sql));
+        longest = std::max(longest, timer.nsecsElapsed() / 1e9);
+    }
+    return longest;
+}
+
 struct Timed {
     double read = 0, longestSave = 0;
     int saves = 0;
 };
 
-// The program's read, with another connection saving throughout it.
-Timed programRead(Database& db, const QString& path, const QString& key) {
-    std::atomic<bool> started{false}, done{false};
+// The program's read; with `saving`, another connection saves throughout it,
+// each save a value never stored before (a save that changes nothing is no
+// change to the file).
+Timed programRead(Database& db, const QString& path, const QString& key, bool saving) {
+    static std::atomic<int> saved{0};
+    std::atomic<bool> started{!saving}, done{false};
     Timed t;
-    std::thread saver([&] {
-        auto other = Database::open(path, key);
-        started = true;
-        for (int n = 0; !done; ++n) {
-            QElapsedTimer save;
-            save.start();
-            Database::Transaction tx(*other);
-            other->execute(QStringLiteral("UPDATE kvarely SET poznamky = ? WHERE id = ?"),
-                           {QStringLiteral("uloženo %1").arg(n), 1 + n % kKvarely});
-            tx.commit();
-            t.longestSave = std::max(t.longestSave, save.nsecsElapsed() / 1e9);
-            ++t.saves;
-        }
-    });
+    std::thread saver;
+    if (saving)
+        saver = std::thread([&] {
+            auto other = Database::open(path, key);
+            started = true;
+            while (!done) {
+                const int n = saved++;
+                QElapsedTimer save;
+                save.start();
+                Database::Transaction tx(*other);
+                other->execute(QStringLiteral("UPDATE kvarely SET poznamky = ? WHERE id = ?"),
+                               {QStringLiteral("uloženo %1").arg(n), 1 + n % kKvarely});
+                tx.commit();
+                t.longestSave = std::max(t.longestSave, save.nsecsElapsed() / 1e9);
+                ++t.saves;
+            }
+        });
     while (!started)
         std::this_thread::yield();
     QElapsedTimer timer;
@@ -118,7 +143,7 @@ Timed programRead(Database& db, const QString& path, const QString& key) {
     const ExportSource source = ExportSource::read(db, {}, QString(), false);
     t.read = timer.nsecsElapsed() / 1e9;
     done = true;
-    saver.join();
+    if (saver.joinable()) saver.join();
     if (source.count() != kKvarely || source.entries().count() != kKvarely * kEntries ||
         source.tasks().count() != kKvarely * kTasks)
         std::printf("the read missed rows\n");
@@ -136,15 +161,18 @@ int main(int argc, char** argv) {
     auto db = Database::open(path, key);
     fill(*db);
 
-    // Each side runs twice, alternating, and its better time counts.
-    double base = 1e9;
-    Timed best{1e9, 1e9, 0};
+    // Each runs twice, alternating, and its better time counts.
+    double base = 1e9, longest = 1e9;
+    Timed alone{1e9, 0, 0}, saving{1e9, 0, 0};
     for (int round = 0; round < 2; ++round) {
         base = std::min(base, baseline(path, key));
-        const Timed t = programRead(*db, path, key);
-        if (t.read < best.read) best = t;
+        longest = std::min(longest, longestStatement(*db));
+        if (const Timed t = programRead(*db, path, key, false); t.read < alone.read) alone = t;
+        if (const Timed t = programRead(*db, path, key, true); t.read < saving.read) saving = t;
     }
-    std::printf("export read: ratio %.2f (program %.2f s, baseline %.2f s); longest of %d saves meanwhile %.2f s\n",
-                best.read / base, best.read, base, best.saves, best.longestSave);
+    std::printf(
+        "export read: ratio %.2f (program %.2f s, baseline %.2f s); longest statement %.2f s; while saving "
+        "throughout: read %.2f s, longest of %d saves %.2f s\n",
+        alone.read / base, alone.read, base, longest, saving.read, saving.saves, saving.longestSave);
     return 0;
 }

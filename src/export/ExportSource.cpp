@@ -32,15 +32,30 @@ Rows ExportSource::select(Database& db, const KvarelFilter& filter, const QStrin
 }
 
 ExportSource ExportSource::read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending) {
-    Read r;
-    {
-        Database::ReadTransaction moment(db);
+    const auto readAll = [&] {
+        Read r;
         r.kvarely = select(db, filter, sortField, descending);
+        if (betweenReadsForTest) betweenReadsForTest();
         r.tasks = db.query(QStringLiteral("SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid"));
         r.entries = db.query(QStringLiteral("SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"));
         r.typeNames = evaluationTypeNamesOfFirstRows(db);
-        moment.end();
+        return r;
+    };
+    // Each statement on its own holds the shared lock only while it runs, so
+    // another copy's save waits for one statement, not for the whole read. A
+    // save committed between two of them changes the data version and the
+    // rows mix two moments: read again. While other copies keep saving, the
+    // read transaction holds their saves off for the whole read instead.
+    constexpr int kAttempts = 3;
+    const auto dataVersion = [&db] { return db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); };
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const qint64 before = dataVersion();
+        Read r = readAll();
+        if (dataVersion() == before) return ExportSource(std::move(r));
     }
+    Database::ReadTransaction moment(db);
+    Read r = readAll();
+    moment.end();
     return ExportSource(std::move(r));
 }
 

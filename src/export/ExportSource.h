@@ -11,15 +11,19 @@
 #include <QHash>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace zrv {
 
 class ExportSource {
 public:
-    // The selection and everything beside it, read in one read transaction:
-    // another copy's save lands wholly before or wholly after it. The
-    // transaction has ended when this returns.
+    // The selection and everything beside it, as the register stood at one
+    // moment: another copy's save lands wholly before or wholly after it. No
+    // lock is held when this returns.
     static ExportSource read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
+    // Test seam, empty in the program: called in each read, after the
+    // selection and before the reads beside it.
+    static inline std::function<void()> betweenReadsForTest;
 
     const Rows& kvarely() const { return kvarely_; }
     int count() const { return kvarely_.count(); }

@@ -2,6 +2,7 @@
 // workbook shows the register as one save left it, and a save made while the
 // export reads goes through.
 #include "export/ExportFixture.h"
+#include "export/ExportSource.h"
 #include "export/Workbook.h"
 #include "export/XlsxFile.h"
 #include "support/ChildProcess.h"
@@ -62,24 +63,6 @@ void saveVersion(Database& db, int n, int version) {
     tx.commit();
 }
 
-// The other copy: for each line on its input, the next save of kvarely
-// 1..args[1] (versions 1, 2, ...); says "saved <version>" after each.
-ZRV_CHILD_ROLE(saveVersions) {
-    try {
-        auto db = Database::open(args.at(0), defaultDatabasePassword());
-        const int n = args.at(1).toInt();
-        char line[64];
-        for (int version = 1; std::fgets(line, sizeof line, stdin); ++version) {
-            saveVersion(*db, n, version);
-            say(QStringLiteral("saved %1").arg(version));
-        }
-        return 0;
-    } catch (const std::exception& e) {
-        say(QStringLiteral("error ") + QString::fromUtf8(e.what()));
-        return 2;
-    }
-}
-
 // Whether the parent process holds a read lock on the database file open as
 // `fd` (the engine's shared-lock bytes; its locks are per process).
 bool parentReads(int fd) {
@@ -90,6 +73,30 @@ bool parentReads(int fd) {
     probe.l_start = kSharedFirst;
     probe.l_len = kSharedSize;
     return fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK && probe.l_pid == getppid();
+}
+
+// The other copy: for each line on its input, the next save of kvarely
+// 1..args[1] (versions 1, 2, ...); says "saved <version>" after each, and
+// "waiting <version>" before one that starts while the parent holds a read
+// lock.
+ZRV_CHILD_ROLE(saveVersions) {
+    // Never closed: closing any descriptor of the file would drop the
+    // engine's locks on it.
+    const int fd = ::open(QFile::encodeName(args.at(0)).constData(), O_RDONLY);
+    try {
+        auto db = Database::open(args.at(0), defaultDatabasePassword());
+        const int n = args.at(1).toInt();
+        char line[64];
+        for (int version = 1; std::fgets(line, sizeof line, stdin); ++version) {
+            if (parentReads(fd)) say(QStringLiteral("waiting %1").arg(version));
+            saveVersion(*db, n, version);
+            say(QStringLiteral("saved %1").arg(version));
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        say(QStringLiteral("error ") + QString::fromUtf8(e.what()));
+        return 2;
+    }
 }
 
 bool inputWaiting() {
@@ -178,6 +185,27 @@ Marks marksOf(const WorkbookDump& book) {
     return m;
 }
 
+// The marked cells of a workbook of everything, kvarely 1..n as save v left
+// them.
+std::map<std::string, int> cellsOfSave(int n, int v) {
+    return {
+        // On the formatted sheet the kvarel's text and each requirement
+        // stand twice: in C, and in the hidden E that fits the row.
+        {"kvarely K", 2 * n},
+        {"kvarely Typ", n},
+        {"kvarely G", n},
+        {"kvarely E", 2 * n * entriesOf(v)},
+        {"kvarely T", n * tasksOf(v)},
+        {"data_kvarely K", n},
+        {"data_kvarely Typ", 1},
+        {"data_kvarely G", n},
+        {"data_legislativa K", n * entriesOf(v)},
+        {"data_legislativa E", n * entriesOf(v)},
+        {"data_dílčí úkoly K", n * tasksOf(v)},
+        {"data_dílčí úkoly T", n * tasksOf(v)},
+    };
+}
+
 TEST_F(ExportCopiesTest, EveryKvarelInTheWorkbookComesFromOneSave) {
     constexpr int kKvarely = 60, kRounds = 4;
     setTypes({QStringLiteral("Typ")});
@@ -226,24 +254,7 @@ TEST_F(ExportCopiesTest, EveryKvarelInTheWorkbookComesFromOneSave) {
         for (int v : m.versions)
             versions << QString::number(v);
         ASSERT_EQ(1u, m.versions.size()) << "versions " << versions.join(QLatin1Char(' ')).toStdString();
-        const int v = *m.versions.begin();
-        const std::map<std::string, int> expected{
-            // On the formatted sheet the kvarel's text and each requirement
-            // stand twice: in C, and in the hidden E that fits the row.
-            {"kvarely K", 2 * kKvarely},
-            {"kvarely Typ", kKvarely},
-            {"kvarely G", kKvarely},
-            {"kvarely E", 2 * kKvarely * entriesOf(v)},
-            {"kvarely T", kKvarely * tasksOf(v)},
-            {"data_kvarely K", kKvarely},
-            {"data_kvarely Typ", 1},
-            {"data_kvarely G", kKvarely},
-            {"data_legislativa K", kKvarely * entriesOf(v)},
-            {"data_legislativa E", kKvarely * entriesOf(v)},
-            {"data_dílčí úkoly K", kKvarely * tasksOf(v)},
-            {"data_dílčí úkoly T", kKvarely * tasksOf(v)},
-        };
-        EXPECT_EQ(expected, m.cells);
+        EXPECT_EQ(cellsOfSave(kKvarely, *m.versions.begin()), m.cells);
     }
     other->closeWriteChannel();
     const QStringList said = finish(*other);
@@ -268,21 +279,16 @@ std::pair<int, int> kvarelAndTypeVersions(const Workbook& book) {
 }
 
 TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
-    // Enough rows that the read lasts a while: 4,000 kvarely with ten
-    // regulation entries each.
+    // Enough rows that the read lasts a while: 4,000 kvarely with a long
+    // note each, so that its longest statement is the selection, the first.
     constexpr int kKvarely = 4000;
     setTypes({QStringLiteral("Typ v0")});
     {
         Database::Transaction tx(db());
-        Database::Prepared kvarel(db(), QStringLiteral("INSERT INTO kvarely (id, kvarel) VALUES (?, ?)"));
-        Database::Prepared entry(
-            db(), QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis, pozadavek) VALUES (?, ?, ?)"));
-        for (int id = 1; id <= kKvarely; ++id) {
-            kvarel.execute({id, QStringLiteral("K%1 v0").arg(id)});
-            for (int k = 1; k <= 10; ++k)
-                entry.execute({id, QStringLiteral("Zákon o ochraně ovzduší"),
-                               QStringLiteral("Požadavek %1 na měření a evidenci emisí").arg(k)});
-        }
+        Database::Prepared kvarel(db(), QStringLiteral("INSERT INTO kvarely (id, kvarel, poznamky) VALUES (?, ?, ?)"));
+        const QString note = QStringLiteral("Měření emisí jednou za rok a evidence jejich výsledků. ").repeated(30);
+        for (int id = 1; id <= kKvarely; ++id)
+            kvarel.execute({id, QStringLiteral("K%1 v0").arg(id), note});
         tx.commit();
     }
     auto other = startChild(QStringLiteral("saveDuringRead"), {db().path()});
@@ -295,12 +301,14 @@ TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
     };
 
     // A save that the other copy commits while this one's read holds its
-    // lock waits for the read and goes through; the export shows the
-    // register as the read found it, before that save. Rounds repeat while
-    // the other copy saw the lock too late.
+    // lock goes through within the busy timeout; the export shows kvarel 1
+    // and the type's name as one save left them, that save or the one
+    // before, never one from each. Rounds repeat while the other copy saw
+    // the lock too late.
     constexpr int kRounds = 10;
     QStringList said;
-    int round = 0;
+    // The round of the last save: its version is stored.
+    int round = 0, stored = 0;
     bool duringRead = false;
     dialogs.whileAsked = [&](const Message& m) {
         if (m.text == kView) return;
@@ -323,16 +331,74 @@ TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
         // Kvarel 1 and the type's name as one save left them.
         ASSERT_NE(-1, built.first);
         ASSERT_EQ(built.first, built.second) << said.join(QLatin1Char(' ')).toStdString();
-        if (said.last() == QStringLiteral("missed %1").arg(round)) continue;
-        const QString stored = db().scalar(QStringLiteral("SELECT kvarel FROM kvarely WHERE id = 1")).toString();
-        ASSERT_EQ(QStringLiteral("K1 v%1").arg(round), stored) << said.join(QLatin1Char(' ')).toStdString();
-        duringRead = said.last() == QStringLiteral("saved %1 reading").arg(round) && built.first == round - 1;
+        const bool saved = said.last() != QStringLiteral("missed %1").arg(round);
+        ASSERT_TRUE(built.first == stored || (saved && built.first == round)) << built.first;
+        if (!saved) continue;
+        stored = round;
+        ASSERT_EQ(QStringLiteral("K1 v%1").arg(round),
+                  db().scalar(QStringLiteral("SELECT kvarel FROM kvarely WHERE id = 1")).toString())
+            << said.join(QLatin1Char(' ')).toStdString();
+        duringRead = said.last() == QStringLiteral("saved %1 reading").arg(round);
     }
     other->closeWriteChannel();
     const QStringList rest = finish(*other);
     EXPECT_EQ(0, other->exitCode()) << rest.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(duringRead) << "no save came while the export read, in " << kRounds
                             << " rounds: " << said.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
+    // The other copy saves between the selection and the reads beside it:
+    // on the first read of an export, then on every read of the next one. A
+    // save that has to wait for this copy's read is committed after it.
+    constexpr int kKvarely = 5, kMostSaves = 20;
+    setTypes({QStringLiteral("Typ")});
+    saveVersion(db(), kKvarely, 0);
+    auto other = startChild(QStringLiteral("saveVersions"), {db().path(), QString::number(kKvarely)});
+    struct Unseam {
+        ~Unseam() { ExportSource::betweenReadsForTest = nullptr; }
+    } unseam;
+    // Saves asked for; the last one committed; whether the last one waits.
+    int asked = 0, saved = 0;
+    bool everyRead = false, waiting = false;
+    ExportSource::betweenReadsForTest = [&] {
+        if (asked == kMostSaves || (!everyRead && asked == 1)) return;
+        other->write("save\n");
+        const QString line = nextLine(*other);
+        waiting = line == QStringLiteral("waiting %1").arg(++asked);
+        if (!waiting) {
+            ASSERT_EQ(QStringLiteral("saved %1").arg(asked), line);
+            saved = asked;
+        }
+    };
+    frmExportXls* w = openWithEverything();
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every ? "every read" : "first read");
+        everyRead = every;
+        const int before = asked;
+        const QString file = out(QStringLiteral("%1.xlsx").arg(every));
+        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
+        dialogs.expectFile(file);
+        dialogs.expectMessage(kView, Answer::No);
+        w->cmdExport.userClick();
+        ASSERT_TRUE(dialogs.done());
+        ASSERT_GT(asked, before);
+        EXPECT_LT(asked, kMostSaves) << "the export kept reading while the other copy saved";
+        // A save between the reads of the first export goes through at once.
+        if (!every) {
+            EXPECT_FALSE(waiting);
+        }
+        const Marks m = marksOf(readWorkbook(file));
+        ASSERT_EQ(std::set<int>{saved}, m.versions);
+        EXPECT_EQ(cellsOfSave(kKvarely, saved), m.cells);
+        if (waiting) {
+            ASSERT_TRUE(waitForLine(*other, QStringLiteral("saved %1").arg(asked)));
+            saved = asked;
+        }
+    }
+    other->closeWriteChannel();
+    const QStringList said = finish(*other);
+    EXPECT_EQ(0, other->exitCode()) << said.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
