@@ -51,13 +51,7 @@ public:
         bool agreed = false;
         for (;;) {
             Database::Transaction tx(db_);
-            // The right too may have been taken meanwhile; a failed read of
-            // it is an engine error, not a refusal.
-            if (!hasRight(ctx_.st, l_.modifyRight)) {
-                tx.rollback();
-                ctx_.dialogs.message(refusal(l_));
-                return SaveOutcome::NotAllowed;
-            }
+            if (!stillGranted(ctx_.st, ctx_.dialogs, l_.modifyRight, refusal(l_), tx)) return SaveOutcome::NotAllowed;
             if (!isDelete && isDuplicate()) {
                 tx.rollback();
                 warn(l_.duplicateText, l_.duplicateTitle);

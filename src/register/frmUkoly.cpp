@@ -141,14 +141,7 @@ void frmUkoly::cmdUlozit_Click() {
     try {
         Database& db = *st.db;
         Database::Transaction t(db);
-        // Another copy may have taken the right since the check above; a
-        // failed read of it is a failure of the save, not a refusal. The
-        // refusal waits until the lock is given up.
-        if (!hasRight(st, Right::ModifyTasks)) {
-            t.rollback();
-            ctx_.dialogs.message(noRight);
-            return;
-        }
+        if (!stillGranted(st, ctx_.dialogs, Right::ModifyTasks, noRight, t)) return;
         // The tasks under the number are the record window's kvarel's only
         // while that kvarel stands there; otherwise no row is changed.
         const bool held = !record || record->holdsLoadedKvarel(db);

@@ -26,4 +26,12 @@ RightCheck requireRight(const AppState& st, Dialogs& dialogs, Right right, const
     return RightCheck::Refused;
 }
 
+bool stillGranted(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal,
+                  Database::Transaction& tx) {
+    if (hasRight(st, right)) return true;
+    tx.rollback();
+    dialogs.message(refusal);
+    return false;
+}
+
 }  // namespace zrv

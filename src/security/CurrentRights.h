@@ -2,6 +2,7 @@
 // when a command runs.
 #pragma once
 
+#include "common/Database.h"
 #include "security/Right.h"
 
 namespace zrv {
@@ -22,5 +23,12 @@ enum class RightCheck { Granted, Refused, Failed };
 // is not granted, the failure (busy or engine) when the rights could not be
 // read; a failed read is never shown as a refusal.
 RightCheck requireRight(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal);
+
+// The same right again inside the write's transaction: a question or dialog
+// may have waited while another copy took it. When it is no longer granted,
+// `tx` is rolled back (no lock is held while the message waits), `refusal` is
+// shown and false returned. A failed read throws DbError: the write's
+// failure, never a refusal.
+bool stillGranted(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal, Database::Transaction& tx);
 
 }  // namespace zrv

@@ -139,13 +139,6 @@ bool frmNastaveni::allowed(Right right) {
     return requireRight(ctx_.st, ctx_.dialogs, right, refusal()) == RightCheck::Granted;
 }
 
-bool frmNastaveni::stillAllowed(Database::Transaction& t, Right right) {
-    if (hasRight(ctx_.st, right)) return true;
-    t.rollback();
-    ctx_.dialogs.message(refusal());
-    return false;
-}
-
 SettingParts frmNastaveni::chosenParts() {
     SettingParts p;
     const auto boxes = listBoxes();
@@ -175,7 +168,7 @@ void frmNastaveni::cmdUlozit_Click() {
     bool nameTaken = false;
     try {
         Database::Transaction t(*st.db);
-        if (!stillAllowed(t, right)) return;
+        if (!stillGranted(ctx_.st, ctx_.dialogs, right, refusal(), t)) return;
         // Another copy may have taken the name while the dialog was open; the
         // message waits until the lock is given up.
         nameTaken = !recommended && settingNameUsed(*st.db, st.NazevNastaveni);
@@ -227,7 +220,7 @@ void frmNastaveni::cmdObnovit_Click() {
         Database::Transaction t(*st.db);
         // No lock was held while the dialog and the messages waited: the
         // right and the tests again, and take only what both tests allowed.
-        if (!stillAllowed(t, right)) return;
+        if (!stillGranted(ctx_.st, ctx_.dialogs, right, refusal(), t)) return;
         late = runTests(*st.db, kind, name, allLists, parts);
         for (int i = 0; i < 7; ++i) {
             if (!parts.lists[i] || !tests.listsAllowed || !late.listsAllowed) continue;
@@ -274,7 +267,7 @@ void frmNastaveni::cmdVymaz_Click() {
     if (name.isEmpty()) return;
     try {
         Database::Transaction t(*ctx_.st.db);
-        if (!stillAllowed(t, kOwnRight)) return;
+        if (!stillGranted(ctx_.st, ctx_.dialogs, kOwnRight, refusal(), t)) return;
         deleteSetting(*ctx_.st.db, name);
         t.commit();
     } catch (const DbError& e) {

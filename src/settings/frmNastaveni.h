@@ -7,7 +7,6 @@
 #pragma once
 
 #include "common/Controls.h"
-#include "common/Database.h"
 #include "common/Form.h"
 #include "security/Right.h"
 #include "settings/SavedSettings.h"
@@ -63,10 +62,6 @@ private:
     Message refusal() const;
     // The right's check before a dialog: false after its refusal or failure.
     bool allowed(Right right);
-    // The right again in the write's transaction, as the dialog may have
-    // waited while another copy took it: false after the transaction was
-    // rolled back and the refusal shown. Throws DbError.
-    bool stillAllowed(Database::Transaction& t, Right right);
     SettingParts chosenParts();
     void fail(const QString& what, const std::exception& error);
 

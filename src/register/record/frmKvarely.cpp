@@ -141,12 +141,13 @@ void frmKvarely::showEntry(int n) {
     cmbNext.setEnabled(any && n < pocetZaznamu);
 }
 
+bool frmKvarely::awaitsSave() const { return action_ == WindowAction::Novy && !saved_; }
+
 std::optional<qint64> frmKvarely::tasksNumber() const {
-    if (action_ == WindowAction::Novy && !saved_) return pendingTasks_.number();
-    return ctx_.st.KvarId;
+    return awaitsSave() ? pendingTasks_.number() : std::optional<qint64>(ctx_.st.KvarId);
 }
 
-PendingTasks* frmKvarely::pendingTasks() { return action_ == WindowAction::Novy && !saved_ ? &pendingTasks_ : nullptr; }
+PendingTasks* frmKvarely::pendingTasks() { return awaitsSave() ? &pendingTasks_ : nullptr; }
 
 void frmKvarely::NactiUkolyKvarelu() {
     if (!ctx_.st.db) return;

@@ -220,6 +220,8 @@ private:
     void fillEvaluationLabels(int typeCount);
     void setupTaskGrid();
     void lockForReadOnly();
+    // A new kvarel whose save has not committed: its tasks wait apart.
+    bool awaitsSave() const;
 
     Context& ctx_;
     std::optional<WindowAction> action_;
