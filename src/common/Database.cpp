@@ -275,7 +275,7 @@ QString Database::firstDamage() {
     QString fault;
     int rc = sqlite3_exec(handle_, "BEGIN", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(handle_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && pauseForTest) pauseForTest();
+    if (rc == SQLITE_OK && beforePageCheckForTest) beforePageCheckForTest();
     if (rc == SQLITE_OK) rc = sqlite3_exec(handle_, "PRAGMA cipher_integrity_check", keepFirst, &fault, nullptr);
     const int code = rc == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(handle_);
     const QString engineText = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(handle_));
@@ -290,7 +290,7 @@ QString Database::firstDamage() {
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
 
 Database::Transaction::Transaction(Database& db) : db_(db) {
-    if (pauseForTest) pauseForTest();
+    if (beforeWriteLockForTest) beforeWriteLockForTest();
     db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 

@@ -138,10 +138,12 @@ public:
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
-    // Test seam, empty in the program: called as a write transaction begins,
-    // before its lock is taken, and in firstDamage() between the first read
-    // and the check.
-    static inline std::function<void()> pauseForTest;
+    // Test seams, empty in the program, named after the moment they run at:
+    // as a write transaction begins, before its lock is taken; and in
+    // firstDamage() between its first read (the shared lock taken) and the
+    // check of the pages.
+    static inline std::function<void()> beforeWriteLockForTest;
+    static inline std::function<void()> beforePageCheckForTest;
 
     // One statement prepared once and run many times with new values, for
     // bulk work; finalized when it goes out of scope.

@@ -6,6 +6,7 @@
 #include "export/Workbook.h"
 #include "export/XlsxFile.h"
 #include "support/ChildProcess.h"
+#include "support/ScopedHook.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,11 +23,6 @@ namespace zrv::test {
 namespace {
 
 const QString kView = QStringLiteral("Přejete si prohlédnout vytvořený export nyní?");
-
-void say(const QString& line) {
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 int entriesOf(int version) { return 1 + version % 3; }
 int tasksOf(int version) { return 1 + version % 2; }
@@ -86,8 +82,7 @@ ZRV_CHILD_ROLE(saveVersions) {
     try {
         auto db = Database::open(args.at(0), defaultDatabasePassword());
         const int n = args.at(1).toInt();
-        char line[64];
-        for (int version = 1; std::fgets(line, sizeof line, stdin); ++version) {
+        for (int version = 1; hear(); ++version) {
             if (parentReads(fd)) say(QStringLiteral("waiting %1").arg(version));
             saveVersion(*db, n, version);
             say(QStringLiteral("saved %1").arg(version));
@@ -118,8 +113,7 @@ ZRV_CHILD_ROLE(saveDuringRead) {
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     try {
         auto db = Database::open(args.at(0), defaultDatabasePassword());
-        char line[64];
-        for (int round = 1; std::fgets(line, sizeof line, stdin); ++round) {
+        for (int round = 1; hear(); ++round) {
             QElapsedTimer held;
             say(QStringLiteral("watching %1").arg(round));
             while (!inputWaiting() && !(held.isValid() && held.elapsed() >= 10)) {
@@ -142,7 +136,7 @@ ZRV_CHILD_ROLE(saveDuringRead) {
                 say(QStringLiteral("saved %1 %2").arg(round).arg(reading ? "reading" : "after"));
             }
             say(QStringLiteral("done %1").arg(round));
-            if (!std::fgets(line, sizeof line, stdin)) break;  // "asked"
+            if (!hear()) break;  // "asked"
         }
         return 0;
     } catch (const std::exception& e) {
@@ -213,7 +207,7 @@ TEST_F(ExportCopiesTest, EveryKvarelInTheWorkbookComesFromOneSave) {
     auto other = startChild(QStringLiteral("saveVersions"), {db().path(), QString::number(kKvarely)});
     int requested = 0;
     const auto saveNow = [&] {
-        other->write("save\n");
+        tell(*other, QStringLiteral("save"));
         return waitForLine(*other, QStringLiteral("saved %1").arg(++requested));
     };
 
@@ -234,7 +228,7 @@ TEST_F(ExportCopiesTest, EveryKvarelInTheWorkbookComesFromOneSave) {
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(round);
         // And one is on its way as the export reads.
-        other->write("save\n");
+        tell(*other, QStringLiteral("save"));
         ++requested;
         dialogs.expectMessage(
             QStringLiteral("Stanoveným podmínkám vyhovuje  %1 záznamů. Chcete pokračovat v exportu ? ").arg(kKvarely),
@@ -312,7 +306,7 @@ TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
     bool duringRead = false;
     dialogs.whileAsked = [&](const Message& m) {
         if (m.text == kView) return;
-        other->write("asked\n");
+        tell(*other, QStringLiteral("asked"));
         ASSERT_TRUE(waitForLine(*other, QStringLiteral("done %1").arg(round), 120000, &said))
             << said.join(QLatin1Char('\n')).toStdString();
     };
@@ -320,7 +314,7 @@ TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
         SCOPED_TRACE(round);
         said.clear();
         built = {-1, -1};
-        other->write("go\n");
+        tell(*other, QStringLiteral("go"));
         ASSERT_TRUE(waitForLine(*other, QStringLiteral("watching %1").arg(round), 120000, &said));
         dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
         dialogs.expectFile(out(QStringLiteral("kolo%1.xlsx").arg(round)));
@@ -355,22 +349,18 @@ TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
     setTypes({QStringLiteral("Typ")});
     saveVersion(db(), kKvarely, 0);
     auto other = startChild(QStringLiteral("saveVersions"), {db().path(), QString::number(kKvarely)});
-    struct Unseam {
-        ~Unseam() { ExportSource::betweenReadsForTest = nullptr; }
-    } unseam;
     // Saves asked for; the last one committed; whether the last one waits.
     int asked = 0, saved = 0;
     bool everyRead = false, waiting = false;
-    ExportSource::betweenReadsForTest = [&] {
+    const ScopedHook<void()> betweenReads(ExportSource::betweenReadsForTest, [&] {
         if (asked == kMostSaves || (!everyRead && asked == 1)) return;
-        other->write("save\n");
-        const QString line = nextLine(*other);
+        const QString line = ask(*other, QStringLiteral("save"));
         waiting = line == QStringLiteral("waiting %1").arg(++asked);
         if (!waiting) {
             ASSERT_EQ(QStringLiteral("saved %1").arg(asked), line);
             saved = asked;
         }
-    };
+    });
     frmExportXls* w = openWithEverything();
     for (const bool every : {false, true}) {
         SCOPED_TRACE(every ? "every read" : "first read");

@@ -13,17 +13,10 @@
 
 #include <QThread>
 
-#include <cstdio>
-
 namespace zrv::test {
 namespace {
 
 using M = HodnoceniModel;
-
-void tell(const QString& line) {
-    printf("%s\n", line.toUtf8().constData());
-    fflush(stdout);
-}
 
 // The scales window's save of another copy: for each line "go" on its input,
 // the coefficient of the first type alternates between 10 and 20 and every
@@ -33,17 +26,16 @@ ZRV_CHILD_ROLE(saveScalesOnRequest) {
         auto db = Database::open(args.at(0), defaultDatabasePassword());
         AppState st;
         st.AktUzivatel = QStringLiteral("hodnotitel");
-        char line[16];
-        for (int n = 1; fgets(line, sizeof line, stdin); ++n) {
+        for (int n = 1; hear(); ++n) {
             M scales(st);
             scales.load(*db);
             scales.setText(M::cr(1, M::kCoefficient), n % 2 ? QStringLiteral("20") : QStringLiteral("10"));
-            tell(QStringLiteral("saving %1").arg(n));
+            say(QStringLiteral("saving %1").arg(n));
             writeScales(*db, scales, st, QDate::currentDate());
         }
         return 0;
     } catch (const std::exception& e) {
-        tell(QStringLiteral("error ") + QString::fromUtf8(e.what()));
+        say(QStringLiteral("error ") + QString::fromUtf8(e.what()));
         return 2;
     }
 }
@@ -117,7 +109,7 @@ TEST_F(KvarelCopiesTest, ASavedKvarelHoldsTheSignificanceOfTheScalesInForceAtIts
     int disagreements = 0;
     for (int r = 1; r <= kRounds; ++r) {
         SCOPED_TRACE(r);
-        scales->write("go\n");
+        tell(*scales, QStringLiteral("go"));
         ASSERT_TRUE(waitForLine(*scales, QStringLiteral("saving %1").arg(r)));
         ASSERT_TRUE(saveNotes(QStringLiteral("kolo %1").arg(r)));
         const auto [stored, computed] = storedAndComputed();

@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include <cstdio>
 #include <functional>
 
 namespace zrv::test {
@@ -32,20 +31,19 @@ using M = HodnoceniModel;
 int saveOnRequest(const QString& stop, const std::function<void(int n)>& save) {
     int n = 0;
     try {
-        char line[16];
-        while (fgets(line, sizeof line, stdin)) {
-            tellParent(QStringLiteral("saving"));
+        while (hear()) {
+            say(QStringLiteral("saving"));
             do {
                 save(++n);
                 QThread::msleep(2);
             } while (!QFile::exists(stop));
-            tellParent(QStringLiteral("stopped"));
+            say(QStringLiteral("stopped"));
         }
     } catch (const std::exception& e) {
-        tellParent(QStringLiteral("error ") + QString::fromUtf8(e.what()));
+        say(QStringLiteral("error ") + QString::fromUtf8(e.what()));
         return 2;
     }
-    tellParent(QStringLiteral("saves %1").arg(n));
+    say(QStringLiteral("saves %1").arg(n));
     return 0;
 }
 
@@ -57,7 +55,7 @@ public:
     // Returns once the other copy is saving.
     bool go() {
         QFile::remove(stop_);
-        child_->write("go\n");
+        tell(*child_, QStringLiteral("go"));
         return waitForLine(*child_, QStringLiteral("saving"));
     }
     // Returns once the other copy's last save has ended.

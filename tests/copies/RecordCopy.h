@@ -12,10 +12,9 @@
 #include "register/record/KvarelForms.h"
 #include "register/record/frmKvarely.h"
 #include "shell/Startup.h"
+#include "support/ChildProcess.h"
 #include "support/CopiedDatabase.h"
 #include "support/ScriptedDialogs.h"
-
-#include <cstdio>
 
 namespace zrv::test {
 
@@ -73,11 +72,5 @@ public:
     ScriptedDialogs dialogs;
     Context ctx{settings, dialogs};
 };
-
-// One line of a role's output, at once.
-inline void say(const QString& line) {
-    printf("%s\n", line.toUtf8().constData());
-    fflush(stdout);
-}
 
 }  // namespace zrv::test

@@ -15,6 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/frmLogin.h"
 #include "support/ChildProcess.h"
+#include "support/ScopedHook.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ShortBusyTimeout.h"
 #include "support/TempDir.h"
@@ -25,17 +26,10 @@
 #include <QFile>
 #include <QThread>
 
-#include <cstdio>
-
 namespace zrv::test {
 namespace {
 
 const CodeList& centres() { return codeLists()[0]; }
-
-void say(const QString& line) {
-    printf("%s\n", line.toUtf8().constData());
-    fflush(stdout);
-}
 
 // Waits up to a minute for the file that tells a child to go on.
 bool waitForFile(const QString& path) {
@@ -141,19 +135,17 @@ ZRV_CHILD_ROLE(holdLock) {
 // first page of the save half written, going on after another line; "saved"
 // at the end.
 ZRV_CHILD_ROLE(saveCaughtHalfWritten) {
-    char line[64];
-    const auto nextInput = [&line] { return fgets(line, sizeof line, stdin) != nullptr; };
     writeFirstPageInHalves(
-        [&] {
+        [] {
             say(QStringLiteral("paused"));
-            nextInput();
+            hear();
         },
         [] { say(QStringLiteral("waiting")); });
     // The check it waits for may be slow on a busy machine.
     Database::setBusyTimeout(120000);
     auto db = Database::open(args.at(0), defaultDatabasePassword());
     say(QStringLiteral("ready"));
-    if (!nextInput()) return 2;
+    if (!hear()) return 2;
     Database::Transaction tx(*db);
     db->execute("INSERT INTO strediska (stredisko) VALUES ('rozepsaná')");
     tx.commit();
@@ -413,17 +405,12 @@ TEST(SeveralCopies, TheCheckKeepsACopysSaveOutWhileItReads) {
     ASSERT_TRUE(waitForLine(*saver, "ready"));
 
     QString save;  // how far the other copy's save got before the check read
-    struct Unpause {
-        ~Unpause() { Database::pauseForTest = nullptr; }
-    } unpause;
-    Database::pauseForTest = [&] {
-        saver->write("save\n");
-        saver->waitForBytesWritten();
-        save = nextLine(*saver);
-    };
-    const QString damage = db->firstDamage();
-    Database::pauseForTest = nullptr;
-    saver->write("go on\n");
+    QString damage;
+    {
+        ScopedHook<void()> pause(Database::beforePageCheckForTest, [&] { save = ask(*saver, QStringLiteral("save")); });
+        damage = db->firstDamage();
+    }
+    tell(*saver, QStringLiteral("go on"));
     saver->closeWriteChannel();
     EXPECT_TRUE(waitForLine(*saver, "saved"));
     finish(*saver);

@@ -7,19 +7,15 @@
 #include "register/TaskForms.h"
 #include "register/frmUkoly.h"
 #include "support/ChildProcess.h"
+#include "support/ScopedHook.h"
 
 #include <QThread>
 
-#include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace zrv::test {
 namespace {
-
-void say(const QString& line) {
-    printf("%s\n", line.toUtf8().constData());
-    fflush(stdout);
-}
 
 // The other copy: its user "kolega" works in the record and task windows on
 // the commands of its input, one a line, and answers each with one line:
@@ -61,22 +57,20 @@ ZRV_CHILD_ROLE(kolegaCommands) {
         say(record() ? QStringLiteral("kept open") : QStringLiteral("saved"));
     };
 
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, stdin)) {
-        const QStringList words = QString::fromUtf8(buffer).trimmed().split(QLatin1Char(' '));
+    while (const std::optional<QString> line = hear()) {
+        const QStringList words = line->split(QLatin1Char(' '));
         const QString command = words.value(0);
         if (command == QLatin1String("upravit") || command == QLatin1String("vymazat")) {
             frmKvarely* w = openRecord(command, words.value(1));
             if (w && command == QLatin1String("upravit")) w->txtCil.userEdit(QStringLiteral("cíl B"));
+            ScopedHook<void()> pause(Database::beforeWriteLockForTest);
             if (words.value(2) == QLatin1String("pauza"))
-                Database::pauseForTest = [paused = false]() mutable {
+                pause.set([paused = false]() mutable {
                     if (std::exchange(paused, true)) return;
                     say(QStringLiteral("paused"));
-                    char line[64];
-                    [[maybe_unused]] const bool goOn = fgets(line, sizeof line, stdin) != nullptr;
-                };
+                    hear();
+                });
             saveRecord(w);
-            Database::pauseForTest = nullptr;
         } else if (command == QLatin1String("novy")) {
             frmKvarely* w = openRecord(command, QString());
             if (!w) return 2;
@@ -105,9 +99,6 @@ ZRV_CHILD_ROLE(kolegaCommands) {
     return 0;
 }
 
-// How long the other copy may take to answer a command.
-constexpr int kAnswerWaitMs = 120000;
-
 // Kvarel 2 is the last one, with a regulation entry; kvarel 1 has a task.
 // "kolega" may do everything the administrator may.
 class StaleWindowTest : public KvarelTest {
@@ -130,13 +121,6 @@ protected:
 
     // The other copy, started on this copy's file.
     std::unique_ptr<QProcess> startKolega() { return startChild(QStringLiteral("kolegaCommands"), {db().path()}); }
-    // Gives the other copy a command and returns its answer.
-    static QString tell(QProcess& kolega, const QString& command) {
-        kolega.write((command + QLatin1Char('\n')).toUtf8());
-        return answer(kolega);
-    }
-    // The other copy's next answer (the empty text when it ended without one).
-    static QString answer(QProcess& kolega) { return nextLine(kolega, kAnswerWaitMs); }
 
     // A task added through the task window, as from the record window's popup.
     void addTaskInWindow(const QString& text) {
@@ -188,14 +172,14 @@ TEST_F(StaleWindowTest, TheRecordWindowWritesOnlyIntoTheKvarelItLoaded) {
 
         auto kolega = startKolega();
         if (c.kolega == Kolega::Edits) {
-            ASSERT_EQ(tell(*kolega, QStringLiteral("upravit 2")), QStringLiteral("saved"));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("upravit 2")), QStringLiteral("saved"));
         } else {
-            ASSERT_EQ(tell(*kolega, QStringLiteral("vymazat 2")), QStringLiteral("saved"));
-            ASSERT_EQ(tell(*kolega, QStringLiteral("novy")), QStringLiteral("reserved 2"));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("vymazat 2")), QStringLiteral("saved"));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("novy")), QStringLiteral("reserved 2"));
             // The engine gives the freed row number of this window's task again.
-            ASSERT_EQ(tell(*kolega, QStringLiteral("ukol")), QStringLiteral("ukol %1").arg(ownTask));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("ukol")), QStringLiteral("ukol %1").arg(ownTask));
             if (c.kolega == Kolega::TakesNumber) {
-                ASSERT_EQ(tell(*kolega, QStringLiteral("ulozit")), QStringLiteral("saved"));
+                ASSERT_EQ(ask(*kolega, QStringLiteral("ulozit")), QStringLiteral("saved"));
             }
         }
 
@@ -216,7 +200,7 @@ TEST_F(StaleWindowTest, TheRecordWindowWritesOnlyIntoTheKvarelItLoaded) {
         EXPECT_EQ(dialogs.messages().size() - shown, refused ? 1u : 0u);
 
         if (c.kolega == Kolega::Deletes) {
-            ASSERT_EQ(tell(*kolega, QStringLiteral("ulozit")), QStringLiteral("saved"));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("ulozit")), QStringLiteral("saved"));
         }
         kolega->closeWriteChannel();
         const QStringList out = finish(*kolega);
@@ -270,12 +254,12 @@ TEST_F(StaleWindowTest, TheTaskWindowWritesOnlyUnderTheKvarelItsRecordWindowLoad
 
         auto kolega = startKolega();
         if (c.kolega == Kolega::Edits) {
-            ASSERT_EQ(tell(*kolega, QStringLiteral("upravit 2")), QStringLiteral("saved"));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("upravit 2")), QStringLiteral("saved"));
         } else {
-            ASSERT_EQ(tell(*kolega, QStringLiteral("vymazat 2")), QStringLiteral("saved"));
-            ASSERT_EQ(tell(*kolega, QStringLiteral("novy")), QStringLiteral("reserved 2"));
-            ASSERT_TRUE(tell(*kolega, QStringLiteral("ukol")).startsWith(QLatin1String("ukol ")));
-            ASSERT_EQ(tell(*kolega, QStringLiteral("ulozit")), QStringLiteral("saved"));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("vymazat 2")), QStringLiteral("saved"));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("novy")), QStringLiteral("reserved 2"));
+            ASSERT_TRUE(ask(*kolega, QStringLiteral("ukol")).startsWith(QLatin1String("ukol ")));
+            ASSERT_EQ(ask(*kolega, QStringLiteral("ulozit")), QStringLiteral("saved"));
         }
         kolega->closeWriteChannel();
         const QStringList out = finish(*kolega);
@@ -320,9 +304,7 @@ TEST_F(StaleWindowTest, ASaveThatWaitedForTheLockLeavesTheKvarelSavedMeanwhileAl
         db().execute(QStringLiteral("UPDATE kvarely SET nuzivatel = ?, ndatum = ? WHERE id = 2"),
                      {ctx.st.AktUzivatel, QDate::currentDate()});
         auto kolega = startKolega();
-        kolega->write(QStringLiteral("%1 2 pauza\n").arg(QLatin1String(action)).toUtf8());
-        kolega->waitForBytesWritten();
-        ASSERT_EQ(answer(*kolega).toStdString(), "paused");
+        ASSERT_EQ(ask(*kolega, QStringLiteral("%1 2 pauza").arg(QLatin1String(action))).toStdString(), "paused");
 
         frmKvarely* w = open(QStringLiteral("vymazat"), 2);
         ASSERT_TRUE(w);
@@ -347,9 +329,7 @@ TEST_F(StaleWindowTest, ASaveThatWaitedForTheLockLeavesTheKvarelSavedMeanwhileAl
         const std::string saved = kvarel2();
         ASSERT_EQ(field(2, "kvarel").toString(), QStringLiteral("nový od A"));
 
-        kolega->write("\n");
-        kolega->waitForBytesWritten();
-        EXPECT_EQ(answer(*kolega).toStdString(), upravit ? "kept open" : "saved");
+        EXPECT_EQ(ask(*kolega, QString()).toStdString(), upravit ? "kept open" : "saved");
         kolega->closeWriteChannel();
         const QStringList out = finish(*kolega);
         ASSERT_EQ(kolega->exitCode(), 0) << out.join('\n').toStdString();
@@ -380,14 +360,16 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
         w->txtPoznamky.userEdit(QStringLiteral("poznámka %1").arg(r));
         const size_t shown = dialogs.messages().size();
         const int mode = r % 3;  // 0: at once, 1: after the delete, 2: after the new save
-        const QByteArray rest = QStringLiteral("novy nový od B %1\nulozit\n").arg(r).toUtf8();
+        const auto saveNew = [&] {
+            tell(*kolega, QStringLiteral("novy nový od B %1").arg(r));
+            tell(*kolega, QStringLiteral("ulozit"));
+        };
         QStringList answers;
-        kolega->write("vymazat 2\n");
-        if (mode != 1) kolega->write(rest);
-        kolega->waitForBytesWritten();
-        if (mode == 1) answers << answer(*kolega);
+        tell(*kolega, QStringLiteral("vymazat 2"));
+        if (mode != 1) saveNew();
+        if (mode == 1) answers << nextLine(*kolega);
         while (mode == 2 && answers.size() < 3)
-            answers << answer(*kolega);
+            answers << nextLine(*kolega);
         // Racing rounds press "Uložit" at spread moments of the other copy's
         // delete; either order is right, the checks below hold for both.
         if (mode == 0) QThread::usleep(ulong(r * 7919 % 16) * 1000);
@@ -402,9 +384,9 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
             EXPECT_EQ(w->txtPoznamky.text(), QStringLiteral("poznámka %1").arg(r));
             w->cmdStorno.userClick();
         }
-        if (mode == 1) kolega->write(rest);
+        if (mode == 1) saveNew();
         while (answers.size() < 3)
-            answers << answer(*kolega);
+            answers << nextLine(*kolega);
         ASSERT_EQ(answers, (QStringList{"saved", "reserved 2", "saved"}));
         // Number 2 is the other copy's new kvarel, as it saved it.
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 2);

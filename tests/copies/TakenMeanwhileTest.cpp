@@ -30,9 +30,9 @@
 #include "settings/SettingNameDialogs.h"
 #include "settings/frmNastaveni.h"
 #include "support/ChildProcess.h"
+#include "support/ScopedHook.h"
 #include "support/TableRows.h"
 
-#include <cstdio>
 #include <functional>
 
 namespace zrv::test {
@@ -82,8 +82,7 @@ ZRV_CHILD_ROLE(spravce) {
     QStringList shown;
     for (const Message& m : dialogs.messages())
         shown << m.text;
-    printf("messages:%s\n", shown.join(QLatin1Char('|')).toUtf8().constData());
-    fflush(stdout);
+    say(QStringLiteral("messages:") + shown.join(QLatin1Char('|')));
     return 0;
 }
 
@@ -146,6 +145,9 @@ public:
         if (w) w->chkCiselnikyVse.userClick();
         return w;
     }
+    // The other copy's moment as this copy's write transaction begins.
+    ScopedHook<void()> writeBegins{Database::beforeWriteLockForTest};
+
     QVariant kvarelField(const char* column) {
         return db().scalar(QStringLiteral("SELECT %1 FROM kvarely WHERE id = 1").arg(QLatin1String(column)));
     }
@@ -199,7 +201,7 @@ void beforeThePress(Program&, const Meanwhile& meanwhile) { meanwhile(); }
 // The other copy acts after the press, as the save's write transaction
 // begins and before it takes the lock: what the save read before its
 // transaction is then out of date, every time.
-void asTheWriteBegins(Program&, const Meanwhile& meanwhile) { Database::pauseForTest = meanwhile; }
+void asTheWriteBegins(Program& p, const Meanwhile& meanwhile) { p.writeBegins.set(meanwhile); }
 
 const QString kSettingRefusal = QStringLiteral("Nemáte oprávnění k této akci !");
 
@@ -428,7 +430,7 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
         const QString before = p.contents();
         // Any message not scripted fails the case.
         command.button->userClick();
-        Database::pauseForTest = nullptr;
+        p.writeBegins.clear();
         EXPECT_TRUE(acted);
         EXPECT_TRUE(p.dialogs.done());
         EXPECT_EQ(p.ctx.forms.isLoaded(command.window), c.staysOpen);

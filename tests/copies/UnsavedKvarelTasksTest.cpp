@@ -10,10 +10,9 @@
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
-#include <QDeadlineTimer>
-
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace zrv::test {
 namespace {
@@ -81,9 +80,8 @@ ZRV_CHILD_ROLE(copyCommands) {
         if (dialogs.done()) dialogs.expectMessage(m.text);
     };
 
-    char buffer[1024];
-    while (fgets(buffer, sizeof buffer, stdin)) {
-        const QString line = QString::fromUtf8(buffer).trimmed();
+    while (const std::optional<QString> heard = hear()) {
+        const QString& line = *heard;
         const QString command = line.section(QLatin1Char(' '), 0, 0);
         const QString rest = line.section(QLatin1Char(' '), 1);
         const size_t shown = dialogs.messages().size();
@@ -169,18 +167,6 @@ ZRV_CHILD_ROLE(copyCommands) {
         say(result + shownSince(dialogs, shown, expected));
     }
     return dialogs.done() ? 0 : 11;
-}
-
-// How long a copy may take to answer a command.
-constexpr int kAnswerWaitMs = 120000;
-
-QString answer(QProcess& copy) {
-    const QDeadlineTimer deadline(kAnswerWaitMs);
-    while (!copy.canReadLine()) {
-        if (copy.state() == QProcess::NotRunning || deadline.hasExpired()) return QStringLiteral("<no answer>");
-        copy.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
-    }
-    return QString::fromUtf8(copy.readLine()).trimmed();
 }
 
 // One command of a copy ('A', 'B' or 'C'), and the answer it must give;
@@ -412,12 +398,11 @@ TEST(UnsavedKvarelTasks, TasksOfAKvarelNotYetSavedAreItsWindowsAlone) {
             if (QLatin1String(s.command) == QLatin1String("kill")) {
                 ASSERT_TRUE(copy);
                 copy->kill();
-                ASSERT_TRUE(copy->waitForFinished(kAnswerWaitMs));
+                ASSERT_TRUE(copy->waitForFinished(120000));
                 continue;
             }
             if (!copy) copy = startChild(QStringLiteral("copyCommands"), {file.path, QString(QLatin1Char(s.copy))});
-            copy->write(QByteArray(s.command) + '\n');
-            EXPECT_EQ(answer(*copy).toStdString(), s.answer);
+            EXPECT_EQ(ask(*copy, QString::fromUtf8(s.command)).toStdString(), s.answer);
         }
         for (auto& [name, copy] : copies) {
             if (copy->state() == QProcess::NotRunning) continue;
@@ -448,13 +433,11 @@ TEST(UnsavedKvarelTasks, CopiesAddingTheirFirstTasksAtOnceNeverShareANumber) {
     // Each command goes to both copies before either answer is read.
     const auto both = [&](const char* command) {
         for (auto& [name, copy] : copies) {
-            copy->write(QString::fromUtf8(command).replace(QStringLiteral("%1"), QString(QLatin1Char(name))).toUtf8() +
-                        '\n');
-            copy->waitForBytesWritten();
+            tell(*copy, QString::fromUtf8(command).replace(QStringLiteral("%1"), QString(QLatin1Char(name))));
         }
         std::map<char, std::string> answers;
         for (auto& [name, copy] : copies)
-            answers[name] = answer(*copy).toStdString();
+            answers[name] = nextLine(*copy).toStdString();
         return answers;
     };
     for (int r = 1; r <= kRounds; ++r) {

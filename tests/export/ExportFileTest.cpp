@@ -28,7 +28,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -37,11 +36,6 @@ namespace {
 
 const QString kCount = QStringLiteral("Stanoveným podmínkám vyhovuje");
 const QString kView = QStringLiteral("Přejete si prohlédnout vytvořený export nyní?");
-
-void say(const QString& line) {
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 // The user of a child: chooses the file args[1], answers Yes to every
 // question but the view question, and prints each message as

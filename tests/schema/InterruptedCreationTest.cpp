@@ -31,8 +31,7 @@ ZRV_CHILD_ROLE(createSlowly) {
     NewDatabaseFile::create(args.at(0), defaultDatabasePassword(), [&](const QString&) {
         if (paused) return;
         paused = true;
-        printf("building\n");
-        fflush(stdout);
+        say(QStringLiteral("building"));
         for (int i = 0; i < 30000 && !QFile::exists(args.at(1)); ++i)
             QThread::msleep(10);
     });

@@ -78,9 +78,29 @@ QStringList finish(QProcess& child, int timeoutMs) {
     return lines;
 }
 
-void tellParent(const QString& line) {
+void tell(QProcess& child, const QString& line) {
+    child.write((line + QLatin1Char('\n')).toUtf8());
+    child.waitForBytesWritten();
+}
+
+QString ask(QProcess& child, const QString& command, int timeoutMs) {
+    tell(child, command);
+    return nextLine(child, timeoutMs);
+}
+
+void say(const QString& line) {
     printf("%s\n", line.toUtf8().constData());
     fflush(stdout);
+}
+
+std::optional<QString> hear() {
+    std::string line;
+    for (int c = getchar(); c != EOF; c = getchar()) {
+        if (c == '\n') return QString::fromUtf8(line).trimmed();
+        line += char(c);
+    }
+    if (line.empty()) return std::nullopt;
+    return QString::fromUtf8(line).trimmed();
 }
 
 }  // namespace zrv::test

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zrv::test {
 
@@ -32,11 +33,19 @@ bool waitForLine(QProcess& child, const QString& line, int timeoutMs = 120000, Q
 // time ran out first.
 QString nextLine(QProcess& child, int timeoutMs = 120000);
 
+// One line to the child's input, written before this returns.
+void tell(QProcess& child, const QString& line);
+// A command to the child, and its answer: the next line it says.
+QString ask(QProcess& child, const QString& command, int timeoutMs = 120000);
+
 // Waits for the child's end; its output lines (what waitForLine left).
 QStringList finish(QProcess& child, int timeoutMs = 120000);
 
 // In a role: one line to the test that started it, at once.
-void tellParent(const QString& line);
+void say(const QString& line);
+// In a role: the test's next line to it, trimmed; none once the test closed
+// the role's input.
+std::optional<QString> hear();
 
 }  // namespace zrv::test
 
