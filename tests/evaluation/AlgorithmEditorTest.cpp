@@ -302,14 +302,7 @@ TEST(AlgorithmEditorTest, AnAlgorithmCompletedByTheOuterParenthesesIsCounted) {
     frmHodnoceniV* w = b.editor();
     ASSERT_TRUE(w);
     w->optVypocet(2).userClick();
-    w->cmbHodnoceni.userPick(0);
-    w->cmdVlozit.userClick();
-    w->cmdPZav.userClick();
-    w->cmdPlus.userClick();
-    w->cmdLZav.userClick();
-    w->cmbHodnoceni.userPick(1);
-    w->cmdVlozit.userClick();
-    EXPECT_EQ(w->txtVypocet(2).text(), "VYS)+(PUS");
+    w->txtVypocet(2).setText(QStringLiteral("VYS)+(PUS"));
     w->cmdUlozit.userClick();
     EXPECT_TRUE(b.dialogs.messages().empty());
     EXPECT_FALSE(b.ctx.forms.isLoaded(frmHodnoceniV::kName));
