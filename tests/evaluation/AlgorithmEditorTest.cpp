@@ -294,6 +294,25 @@ TEST(AlgorithmEditorTest, SaveWritesTheSlotsAndRecalculates) {
     EXPECT_TRUE(b.ctx.forms.find<MDIKvarely>(MDIKvarely::kName)->stbMdi.panelText(2).endsWith("nedefinované/moje"));
 }
 
+// An algorithm the check accepts because it is evaluated between parentheses
+// counts the same way in the recalculation that ends the save.
+TEST(AlgorithmEditorTest, AnAlgorithmCompletedByTheOuterParenthesesIsCounted) {
+    WindowBench b;
+    b.addExample(1);
+    frmHodnoceniV* w = b.editor();
+    ASSERT_TRUE(w);
+    w->optVypocet(2).userClick();
+    w->txtVypocet(2).setText(QStringLiteral("VYS)+(PUS"));
+    w->cmdUlozit.userClick();
+    EXPECT_TRUE(b.dialogs.messages().empty());
+    EXPECT_FALSE(b.ctx.forms.isLoaded(frmHodnoceniV::kName));
+    EXPECT_EQ(b.slots()[1].actual, "T");
+    EXPECT_EQ(b.slots()[1].algoritmus, "VYS)+(PUS");
+    // 50 + 150
+    EXPECT_EQ(b.result(1).status, "1");
+    EXPECT_EQ(b.result(1).klasifikace.toDouble(), 200.0);
+}
+
 TEST(AlgorithmEditorTest, SaveWithoutASelectedSlotWritesNoActiveSlot) {
     WindowBench b;
     b.addExample(1);

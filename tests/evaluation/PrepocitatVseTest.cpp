@@ -96,6 +96,11 @@ TEST(PrepocitatVseTest, EdgeCasesOfOneKvarel) {
          },
          std::nullopt},
         {"every occurrence replaced", algorithm("VYS*VYS-(VYS)"), 50 * 50 - 50},
+        // The algorithm stands between parentheses when it is evaluated.
+        {"outer parentheses complete a sum", algorithm("VYS)+(PUS"), 50 + 150},
+        {"outer parentheses complete a product of a sum", algorithm("VYS)*(PUS+ZAV"), 50 * (150 + 40)},
+        {"outer parentheses complete a quotient", algorithm("VYS-PUS)/(ZAV"), (50.0 - 150.0) / 40.0},
+        {"only one pair stands around it", algorithm("VYS))+((PUS"), std::nullopt},
         {"division by zero", algorithm("VYS/(PUS-PUS)"), std::nullopt},
         {"outside single precision", algorithm("VYS*1E38"), std::nullopt},
         {"coefficient .5 counts as 0", [](EvaluationFile& f) { f.setPopis(6, QStringLiteral(".5")); }, 150 + 40},
@@ -224,4 +229,6 @@ TEST(SignificanceTextTest, OneKvarelAsTheRecordWindowShowsIt) {
     EXPECT_EQ(significanceText(*f.db, {casto, QStringLiteral("současnost"), zav}), "-.5");
     f.setAlgorithm(QStringLiteral("VYS/(PUS-PUS)"));
     EXPECT_EQ(significanceText(*f.db, {casto, bud, zav}), "0");
+    f.setAlgorithm(QStringLiteral("VYS)+(PUS"));
+    EXPECT_EQ(significanceText(*f.db, {casto, bud, zav}), "200");
 }

@@ -18,9 +18,11 @@
 #include "support/ChildProcess.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QSet>
 #include <QSysInfo>
 #include <QThread>
 
@@ -28,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -116,6 +119,12 @@ QByteArray lockText(qint64 pid, const QString& computer, const QByteArray& compu
 void makeOlder(const QString& path, int seconds) {
     std::filesystem::last_write_time(QFile::encodeName(path).constData(),
                                      std::chrono::file_clock::now() - std::chrono::seconds(seconds));
+}
+
+// The longest file name, in bytes, that the folder takes.
+int nameLimit(const QString& folder) {
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? int(limit) : 255;
 }
 
 // 122 times "č", two bytes each.
@@ -243,25 +252,38 @@ TEST_F(ExportFileTest, NamesUpToTheLimitAreWrittenAndALongerOneIsRefusedForItsel
     frmExportXls* w = openWindow();
     w->chkKvarelyN.userClick();
     QString scratch;
+    bool locked = false;  // the scratch file's lock stood beside it while it was written
     w->writeFile = [&](const Workbook& book, const QString& file, const QString& folder, const QString& shown) {
         scratch = file;
+        locked = QFile::exists(file + QStringLiteral(".lock"));
         writeXlsx(book, file, folder, shown);
     };
+    const int limit = nameLimit(files.root());
+    // ".<name>.<digest>.<8 hex digits>.tmp.lock": the bytes of the lock's
+    // name besides the workbook's name.
+    constexpr int kBesideName = 28;
     const QString three(3, QChar(0x010D));
     struct Case {
-        const char* what;
+        QString what;
         QString name;
         bool written;
-    } cases[] = {
-        {"250 bytes", kLongBeginning + QStringLiteral("a.xlsx"), true},
-        {"250 bytes beginning as the first", kLongBeginning + QStringLiteral("b.xlsx"), true},
-        {"255 bytes", kLongBeginning + three + QStringLiteral(".xlsx"), true},
-        {"256 bytes", kLongBeginning + three + QStringLiteral("x.xlsx"), false},
     };
+    std::vector<Case> cases = {
+        {QStringLiteral("250 bytes"), kLongBeginning + QStringLiteral("a.xlsx"), true},
+        {QStringLiteral("250 bytes beginning as the first"), kLongBeginning + QStringLiteral("b.xlsx"), true},
+        {QStringLiteral("255 bytes"), kLongBeginning + three + QStringLiteral(".xlsx"), true},
+        {QStringLiteral("256 bytes"), kLongBeginning + three + QStringLiteral("x.xlsx"), false},
+    };
+    // Plain names of one byte a letter, of every length from well below the
+    // point where the lock's name would pass the limit to one past the limit.
+    for (int length = limit - 40; length <= limit + 1; ++length)
+        cases.push_back({QStringLiteral("plain, %1 bytes").arg(length),
+                         QString(length - 5, QLatin1Char('p')) + QStringLiteral(".xlsx"), length <= limit});
     QStringList written, scratchPrefixes;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.what.toStdString());
         scratch.clear();
+        locked = false;
         dialogs.expectMessage(kCount, Answer::Yes, true);
         dialogs.expectFile(out(c.name));
         if (c.written)
@@ -274,18 +296,45 @@ TEST_F(ExportFileTest, NamesUpToTheLimitAreWrittenAndALongerOneIsRefusedForItsel
         EXPECT_TRUE(dialogs.done());
         if (c.written) {
             written << c.name;
-            EXPECT_EQ(QStringLiteral("K1"),
-                      readWorkbook(out(c.name)).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
-            scratchPrefixes << QFileInfo(scratch).fileName().chopped(12);  // less "<8 hex digits>.tmp"
+            const int nameBytes = int(QFile::encodeName(c.name).size());
+            EXPECT_NO_THROW(verifyXlsx(out(c.name), c.name));
+            // Read back independently where the naming changes, at the limit
+            // and for the names of two-byte letters; the rows between differ
+            // from these only in the name.
+            if (std::abs(nameBytes + kBesideName - limit) <= 1 || nameBytes == limit || c.name.size() != nameBytes) {
+                EXPECT_EQ(QStringLiteral("K1"),
+                          readWorkbook(out(c.name)).sheet(QStringLiteral("data_kvarely")).text(QStringLiteral("D2")));
+            }
+            const QString scratchName = QFileInfo(scratch).fileName();
+            scratchPrefixes << scratchName.chopped(12);  // less "<8 hex digits>.tmp"
+            EXPECT_TRUE(locked);
+            // The name stays whole while the lock's name fits; otherwise it
+            // is cut only as far as the limit asks, less at most one letter.
+            const int lockBytes = int(QFile::encodeName(scratchName).size()) + 5;  // ".lock"
+            EXPECT_LE(lockBytes, limit);
+            if (nameBytes + kBesideName <= limit) {
+                EXPECT_TRUE(scratchName.startsWith(QLatin1Char('.') + c.name + QLatin1Char('.')))
+                    << scratchName.toStdString();
+                EXPECT_EQ(lockBytes, nameBytes + kBesideName);
+            } else {
+                EXPECT_FALSE(scratchName.contains(c.name)) << scratchName.toStdString();
+                int widest = 1;
+                for (const char32_t letter : c.name.toUcs4())
+                    widest = std::max(widest, int(QString::fromUcs4(&letter, 1).toUtf8().size()));
+                EXPECT_GT(lockBytes + widest, limit);
+            }
         }
         QStringList inFolder = folderFiles();
         std::sort(inFolder.begin(), inFolder.end());
         std::sort(written.begin(), written.end());
-        EXPECT_EQ(written, inFolder);
+        EXPECT_EQ(written.join(u'\n').toStdString(), inFolder.join(u'\n').toStdString());
+        // A row that failed leaves its questions unanswered for the next.
+        if (HasFailure()) return;
     }
     // Names that begin alike never share a scratch file or its lock.
-    ASSERT_EQ(3, scratchPrefixes.size());
+    ASSERT_EQ(written.size(), scratchPrefixes.size());
     EXPECT_NE(scratchPrefixes[0], scratchPrefixes[1]);
+    EXPECT_EQ(QSet<QString>(scratchPrefixes.begin(), scratchPrefixes.end()).size(), scratchPrefixes.size());
 }
 
 TEST_F(ExportFileTest, KilledRunsLeftoversGoWhateverTheirTargetAndALiveRunsFilesStay) {

@@ -23,6 +23,7 @@ TEST_F(EvaluationTest, SignificanceFromTheChosenGrades) {
         {"blank algorithm", {"často", "budoucnost", "závažná"}, " ", "0"},
         {"division by zero", {"často", "budoucnost", "závažná"}, "VYS/(PUS-PUS)", "0"},
         {"unknown abbreviation", {"často", "budoucnost", "závažná"}, "VYS+XYZ", "0"},
+        {"algorithm completed by the outer parentheses", {"často", "budoucnost", "závažná"}, "VYS)*(PUS+ZAV", "9500"},
     };
     for (const auto& c : cases) {
         if (c.algorithm.isValid()) {
