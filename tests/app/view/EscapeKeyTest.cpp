@@ -2,10 +2,14 @@
 // windows: with the focus in a text box, in a combo box whose list is empty
 // and on a button, the key leaves the window open with every value typed or
 // chosen, and leaves the database (a new kvarel's tasks included) as it was.
-// An open drop-down list closes on Esc, and nothing more happens.
+// An open drop-down list closes on Esc, and nothing more happens. The small
+// windows that lose at most one typed value still close on Esc, and the
+// export's progress window takes it as its Storno.
 #include "common/Controls.h"
+#include "evaluation/HodnoceniForms.h"
 #include "evaluation/HodnoceniVForms.h"
 #include "evaluation/view/HodnoceniVViews.h"
+#include "evaluation/view/HodnoceniViews.h"
 #include "export/ExportForms.h"
 #include "export/view/ExportViews.h"
 #include "register/OverviewForms.h"
@@ -17,6 +21,7 @@
 #include "register/view/OverviewViews.h"
 #include "register/view/TaskViews.h"
 #include "security/UplatniPrava.h"
+#include "shell/frmAnimCopy.h"
 #include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +86,7 @@ QStringList valuesOf(QWidget* view) {
     return values;
 }
 
-class EscapeKeyTest : public test::ViewBench, public testing::WithParamInterface<Case> {
+class EscapeKeyBench : public test::ViewBench {
 protected:
     void SetUp() override {
         startLoggedIn([this] {
@@ -95,6 +100,8 @@ protected:
             registerHodnoceniVViews(host, ctx);
             registerExportForms(ctx);
             registerExportViews(host, ctx);
+            registerHodnoceniForms(ctx);
+            registerHodnoceniViews(host);
         });
         if (HasFatalFailure()) return;
         ctx.forms.find<MDIKvarely>(MDIKvarely::kName)->showAfterLogin();
@@ -250,6 +257,8 @@ protected:
     QTimer watchdog;
 };
 
+class EscapeKeyTest : public EscapeKeyBench, public testing::WithParamInterface<Case> {};
+
 TEST_P(EscapeKeyTest, LeavesTheWindowOpenWithItsValues) {
     const Case& c = GetParam();
     // Combo boxes whose lists the tables fill come up empty.
@@ -310,6 +319,82 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(WindowsThatKeepTheirWork, EscapeKeyTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+struct SmallCase {
+    const char* name;
+    const char* form;
+    // The menu item, or the window and its button, that opens the window;
+    // shown by name when neither is given.
+    const char* menu = nullptr;
+    const char* owner = nullptr;
+    const char* button = nullptr;
+};
+
+void PrintTo(const SmallCase& c, std::ostream* os) { *os << c.name; }
+
+class SmallWindowTest : public EscapeKeyBench, public testing::WithParamInterface<SmallCase> {};
+
+TEST_P(SmallWindowTest, ClosesOnEsc) {
+    const SmallCase& c = GetParam();
+    const QString form = QString::fromLatin1(c.form);
+    if (c.owner) {
+        ctx.forms.show(QString::fromLatin1(c.owner));
+        activateMainWindow();
+        // A modal window: the key is pressed while it is shown.
+        bool closed = false;
+        test::whenModal<QDialog>([&](QDialog* dialog) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : dialog, Qt::Key_Escape);
+            closed = !dialog->isVisible();
+            if (dialog->isVisible()) dialog->close();
+        });
+        auto* button = widgetOf<QPushButton>(QString::fromLatin1(c.owner), c.button);
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(ctx.forms.isLoaded(form));
+        return;
+    }
+    if (c.menu)
+        mainWindow()->findChild<QAction*>(QLatin1String(c.menu))->trigger();
+    else
+        ctx.forms.show(form);
+    ASSERT_TRUE(ctx.forms.isLoaded(form));
+    QWidget* window = host.windowOf(ctx.forms.find(form));
+    ASSERT_TRUE(window);
+    window->activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); }, test::kEventWaitMs));
+    // The key goes where the user's key would: to the focused control, or
+    // to the active window when none of its controls has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus) {
+        ASSERT_TRUE(focus == window || window->isAncestorOf(focus));
+    }
+    ctx.st.ExportStorno = false;
+    QTest::keyClick(focus ? focus : window->window(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    if (form == frmAnimCopy::kName) {
+        // The export stops at its next kvarel and closes the window itself.
+        EXPECT_TRUE(ctx.st.ExportStorno);
+        EXPECT_TRUE(ctx.forms.isLoaded(form));
+        ctx.forms.unload(form);
+    } else {
+        EXPECT_FALSE(ctx.forms.isLoaded(form));
+    }
+}
+
+const SmallCase kSmallCases[] = {
+    {"ThresholdWindow", "frmHranice"},
+    {"DocumentsFolderWindow", "frmNastDoc"},
+    {"HelpWindow", "frmNapoveda", "mnuKontext"},
+    {"ExportProgressWindow", "frmAnimCopy"},
+    {"NamedLayouts", "frmKvarelyNastUloz", nullptr, "frmKvarelyGrid", "cmdNastaveni"},
+    {"EvaluationTypeName", "frmHodnoceniAdd", nullptr, "frmHodnoceni", "cmdAdd"},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeepTheirEsc, SmallWindowTest, testing::ValuesIn(kSmallCases),
+                         [](const testing::TestParamInfo<SmallCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zrv
