@@ -22,6 +22,7 @@
 #include "register/view/TaskViews.h"
 #include "security/UplatniPrava.h"
 #include "shell/frmAnimCopy.h"
+#include "support/TableRows.h"
 #include "support/ViewBench.h"
 
 #include <gtest/gtest.h>
@@ -119,20 +120,8 @@ protected:
     }
 
     // Every row the windows under test can write or delete.
-    QStringList stored() {
-        QStringList rows;
-        for (const char* sql : {"SELECT * FROM kvarely ORDER BY id", "SELECT * FROM ukoly ORDER BY rowid",
-                                "SELECT * FROM legislativa ORDER BY rowid", "SELECT * FROM vypocet ORDER BY cr",
-                                "SELECT * FROM hodnoceni ORDER BY cr"}) {
-            const Rows r = ctx.st.db->query(QString::fromLatin1(sql));
-            for (int i = 0; i < r.count(); ++i) {
-                QStringList cells;
-                for (const QVariant& v : r.row(i))
-                    cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-                rows << cells.join(u'|');
-            }
-        }
-        return rows;
+    QString stored() {
+        return test::tableRows(*ctx.st.db, {"kvarely", "ukoly", "legislativa", "vypocet", "hodnoceni"});
     }
 
     // A new kvarel with its text typed and one task added through the task
@@ -237,7 +226,7 @@ protected:
                     QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, test::kEventWaitMs));
             }
             const QStringList values = valuesOf(view);
-            const QStringList rows = stored();
+            const QString rows = stored();
 
             QWidget* receiver = QApplication::activePopupWidget();
             if (!receiver) receiver = QApplication::focusWidget();

@@ -50,6 +50,34 @@ protected:
         QTest::mouseClick(edit, Qt::LeftButton);
         test::typeText(edit, text);
     }
+    // From now on every message is answered with OK as it comes; its text
+    // goes to `messages`.
+    void answerMessages() {
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+    }
+    // The window opened from the menu, the second type's abbreviation box
+    // (txtPopis17) given "VYS", the first type's abbreviation.
+    void repeatFirstAbbreviation() {
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
+        ASSERT_TRUE(ctx.forms.isLoaded(frmHodnoceni::kName));
+        widget<QTabBar>("tbsHodnoceni")->setCurrentIndex(1);
+        typeInto("txtPopis17", QString());
+        auto* abbreviation = widget<QLineEdit>("txtPopis17");
+        abbreviation->selectAll();
+        test::typeText(abbreviation, QStringLiteral("VYS"));
+        ASSERT_EQ(abbreviation->text(), QStringLiteral("VYS"));
+    }
+
+    QStringList messages;
+    QTimer answer;
 };
 
 TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
@@ -144,27 +172,15 @@ TEST_F(HodnoceniViewTest, StornoAndTheCloseBoxLeaveAfterARepeatedAbbreviation) {
         [this](QMdiSubWindow*) { QTest::mouseClick(widget<QPushButton>("cmdStorno"), Qt::LeftButton); },
         [](QMdiSubWindow* sub) { test::clickCloseBox(sub); },
     };
+    answerMessages();
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way == 0 ? "Storno" : "close box");
-        QStringList messages;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages << box->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
-        mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
+        messages.clear();
+        repeatFirstAbbreviation();
+        if (HasFatalFailure()) return;
         auto* sub = qobject_cast<QMdiSubWindow*>(host.windowOf(ctx.forms.find(frmHodnoceni::kName)));
         ASSERT_TRUE(sub);
-        widget<QTabBar>("tbsHodnoceni")->setCurrentIndex(1);
-        typeInto("txtPopis17", QString());
         auto* abbreviation = widget<QLineEdit>("txtPopis17");
-        abbreviation->selectAll();
-        test::typeText(abbreviation, QStringLiteral("VYS"));
         QTest::mouseClick(widget<QLineEdit>("txtPopis11"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 60000));
         EXPECT_EQ(messages, QStringList{QStringLiteral("Toto označení již existuje !!!")});
@@ -190,27 +206,13 @@ TEST_F(HodnoceniViewTest, RepeatedAbbreviationIsSelectedForItsCorrection) {
         [this] { QTest::mouseClick(widget<QLineEdit>("txtPopis11"), Qt::LeftButton); },
         [this] { QTest::keyClick(widget<QLineEdit>("txtPopis17"), Qt::Key_Tab); },
     };
+    answerMessages();
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way == 0 ? "mouse" : "Tab");
-        QStringList messages;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages << box->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
-        mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
-        ASSERT_TRUE(ctx.forms.isLoaded(frmHodnoceni::kName));
-        widget<QTabBar>("tbsHodnoceni")->setCurrentIndex(1);
-        typeInto("txtPopis17", QString());
+        messages.clear();
+        repeatFirstAbbreviation();
+        if (HasFatalFailure()) return;
         auto* abbreviation = widget<QLineEdit>("txtPopis17");
-        abbreviation->selectAll();
-        test::typeText(abbreviation, QStringLiteral("VYS"));
-        ASSERT_EQ(abbreviation->text(), QStringLiteral("VYS"));
 
         ways[way]();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, test::kEventWaitMs));

@@ -42,6 +42,18 @@ protected:
             QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(6, c->height() / 2));
         }
     }
+    // Both boxes ticked, saved under the name typed into the name dialog.
+    void saveOwnSetting(const QString& text) {
+        openAndTick();
+        inModal([text](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("txtNazevNastaveni"));
+            ASSERT_TRUE(name);
+            test::typeText(name, text);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(settingsView()->findChild<QPushButton*>(QStringLiteral("cmdUlozit")), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmNastaveni::kName); }, test::kEventWaitMs));
+    }
     // Acts in the modal dialog as soon as it shows.
     void inModal(std::function<void(QWidget*)> act) { test::whenModal<QWidget>(act); }
     QString statusText() {
@@ -56,16 +68,7 @@ TEST_F(SettingsViewTest, SaveChangeAndRestoreAnOwnSetting) {
     Database& db = *ctx.st.db;
     db.execute(QStringLiteral("INSERT INTO strediska (stredisko, nuzivatel) VALUES ('Lisovna', 'x')"));
 
-    openAndTick();
-    inModal([](QWidget* modal) {
-        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("txtNazevNastaveni"));
-        ASSERT_TRUE(name);
-        for (QChar ch : QStringLiteral("Jaro"))
-            QTest::sendKeyEvent(QTest::KeyAction::Click, name, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    });
-    QTest::mouseClick(settingsView()->findChild<QPushButton*>(QStringLiteral("cmdUlozit")), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmNastaveni::kName); }, test::kEventWaitMs));
+    saveOwnSetting(QStringLiteral("Jaro"));
     EXPECT_EQ(ctx.st.NastCis, QStringLiteral("Jaro"));
 
     db.execute(QStringLiteral("DELETE FROM strediska"));
@@ -116,15 +119,8 @@ TEST_P(ChoiceDialogTest, OpensWithTheFocusOnOk) {
     const ChoiceCase& c = GetParam();
     Database& db = *ctx.st.db;
     db.execute(QStringLiteral("INSERT INTO strediska (stredisko, nuzivatel) VALUES ('Lisovna', 'x')"));
-    openAndTick();
-    inModal([](QWidget* modal) {
-        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("txtNazevNastaveni"));
-        ASSERT_TRUE(name);
-        test::typeText(name, QStringLiteral("Jaro"));
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    });
-    QTest::mouseClick(settingsView()->findChild<QPushButton*>(QStringLiteral("cmdUlozit")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmNastaveni::kName); }, test::kEventWaitMs));
+    saveOwnSetting(QStringLiteral("Jaro"));
+    ASSERT_FALSE(ctx.forms.isLoaded(frmNastaveni::kName));
     ctx.st.NastCis = ctx.st.NastHod = QStringLiteral("nedefinované");
 
     openAndTick();
