@@ -19,7 +19,6 @@ frmKvarelyNast::frmKvarelyNast(Context& ctx) : Form(kName, Kind::TopLevel), ctx_
     lblZobrazeni.setCaption(QStringLiteral("Do přehledu :"));
     cmdUlozit.setCaption(QStringLiteral("Zobrazit"));
     cmdStorno.setCaption(QStringLiteral("Storno"));
-    cmdStorno.setCancel(true);
     cmdTam.onClick = [this] { cmdTam_Click(); };
     cmdZpet.onClick = [this] { cmdZpet_Click(); };
     cmdUlozit.onClick = [this] { cmdUlozit_Click(); };

@@ -22,7 +22,6 @@ frmUkoly::frmUkoly(Context& ctx) : Form(kName), ctx_(ctx) {
     cmdStorno.setCaption(QStringLiteral("Storno"));
     cmdUlozit.onClick = [this] { cmdUlozit_Click(); };
     cmdStorno.onClick = [this] { cmdStorno_Click(); };
-    cmdStorno.setCancel(true);
     lblTermin.onClick = [this] { lblTermin_Click(); };
     medTermin.onLostFocus = [this] { medTermin_LostFocus(); };
     // The task belongs to the record window's kvarel: it goes with it.

@@ -82,7 +82,7 @@ public:
     FocusForwarder(Control& c, QWidget* w) : QObject(w), control_(&c) { w->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
         if (!control_ || (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)) return false;
         // Focus moves between controls of the window only: another window
         // becoming active (a message box, the calendar) or a popup is no loss.
@@ -92,11 +92,19 @@ protected:
         // close box): the focus goes to no control. The widget taking the
         // focus is known when the old one hears of its loss.
         if (e->type() == QEvent::FocusOut && qobject_cast<QMdiSubWindow*>(QApplication::focusWidget())) return false;
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn) {
             control_->userGotFocus();
-        else
-            control_->userLostFocus();
-        return false;
+            return false;
+        }
+        const QPointer<QWidget> w = static_cast<QWidget*>(watched);
+        control_->userLostFocus();
+        // The handler may have put the focus back into the widget, its text
+        // selected for a correction: the widget has had its focus-in since,
+        // and its own handling of this earlier loss would clear the
+        // selection and stop the caret. The window's focus child tells, not
+        // the application's focus widget: a message the handler showed may
+        // leave the window inactive for a while.
+        return w && w->window()->focusWidget() == w;
     }
 
 private:

@@ -358,6 +358,10 @@ QDialog* FormHost::createModalDialog(Form& form) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     wire(&form, dialog, view);
+    // The load asked for the focus before this view existed: the control it
+    // chose is the one the dialog opens with.
+    if (Control* chosen = form.focused())
+        if (auto* w = view->findChild<QWidget*>(chosen->objectName())) w->setFocus(Qt::OtherFocusReason);
     return dialog;
 }
 

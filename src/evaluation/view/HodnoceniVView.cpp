@@ -117,7 +117,6 @@ HodnoceniVView::HodnoceniVView(frmHodnoceniV& form) {
     layout->addWidget(margins, 1);
     layout->addWidget(status);
 
-    installDialogKeys(this, nullptr, &form.cmdStorno);
     useFixedChildFrame(this, true);
 }
 

@@ -117,7 +117,6 @@ ExportXlsView::ExportXlsView(frmExportXls& form, Context& ctx) {
     // has stopped, from the event loop.
     form.closeAfterRun = [&ctx] { QTimer::singleShot(0, &ctx.forms, [&ctx] { ctx.forms.unload(MDIKvarely::kName); }); };
 
-    installDialogKeys(this, nullptr, &form.cmdStorno);
     useFixedChildFrame(this, true);
 }
 

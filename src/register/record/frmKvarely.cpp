@@ -94,7 +94,6 @@ frmKvarely::frmKvarely(Context& ctx) : Form(kName), ctx_(ctx) {
     grdUkoly.onMouseUp = [this](int button, int, int) {
         showGridPopup(ctx_, *this, QStringLiteral("mnuUkolGrd"), button);
     };
-    cmdStorno.setCancel(true);
     cmdVypocitat.onClick = [this] { cmdVypocitat_Click(); };
     tbsHodnoceni.onClick = [this] { tbsHodnoceni_Click(); };
     cmbNovy.onClick = [this] { cmbNovy_Click(); };

@@ -1,7 +1,6 @@
 #include "register/view/KvarelyNastView.h"
 
 #include "common/view/Binders.h"
-#include "common/view/WindowFrame.h"
 #include "register/frmKvarelyNast.h"
 
 #include <QGridLayout>
@@ -74,7 +73,6 @@ KvarelyNastView::KvarelyNastView(frmKvarelyNast& form) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame, 1);
     layout->addLayout(buttons);
-    installDialogKeys(this, nullptr, &form.cmdStorno);
     lstOd->setFocus();
 }
 

@@ -50,6 +50,34 @@ protected:
         QTest::mouseClick(edit, Qt::LeftButton);
         test::typeText(edit, text);
     }
+    // From now on every message is answered with OK as it comes; its text
+    // goes to `messages`.
+    void answerMessages() {
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+    }
+    // The window opened from the menu, the second type's abbreviation box
+    // (txtPopis17) given "VYS", the first type's abbreviation.
+    void repeatFirstAbbreviation() {
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
+        ASSERT_TRUE(ctx.forms.isLoaded(frmHodnoceni::kName));
+        widget<QTabBar>("tbsHodnoceni")->setCurrentIndex(1);
+        typeInto("txtPopis17", QString());
+        auto* abbreviation = widget<QLineEdit>("txtPopis17");
+        abbreviation->selectAll();
+        test::typeText(abbreviation, QStringLiteral("VYS"));
+        ASSERT_EQ(abbreviation->text(), QStringLiteral("VYS"));
+    }
+
+    QStringList messages;
+    QTimer answer;
 };
 
 TEST_F(HodnoceniViewTest, AddedTypeIsSavedFromTheWindow) {
@@ -144,27 +172,15 @@ TEST_F(HodnoceniViewTest, StornoAndTheCloseBoxLeaveAfterARepeatedAbbreviation) {
         [this](QMdiSubWindow*) { QTest::mouseClick(widget<QPushButton>("cmdStorno"), Qt::LeftButton); },
         [](QMdiSubWindow* sub) { test::clickCloseBox(sub); },
     };
+    answerMessages();
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way == 0 ? "Storno" : "close box");
-        QStringList messages;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages << box->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
-        mainWindow()->findChild<QAction*>(QStringLiteral("mnuHodnoceniPopis"))->trigger();
+        messages.clear();
+        repeatFirstAbbreviation();
+        if (HasFatalFailure()) return;
         auto* sub = qobject_cast<QMdiSubWindow*>(host.windowOf(ctx.forms.find(frmHodnoceni::kName)));
         ASSERT_TRUE(sub);
-        widget<QTabBar>("tbsHodnoceni")->setCurrentIndex(1);
-        typeInto("txtPopis17", QString());
         auto* abbreviation = widget<QLineEdit>("txtPopis17");
-        abbreviation->selectAll();
-        test::typeText(abbreviation, QStringLiteral("VYS"));
         QTest::mouseClick(widget<QLineEdit>("txtPopis11"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 60000));
         EXPECT_EQ(messages, QStringList{QStringLiteral("Toto označení již existuje !!!")});
@@ -179,6 +195,40 @@ TEST_F(HodnoceniViewTest, StornoAndTheCloseBoxLeaveAfterARepeatedAbbreviation) {
         EXPECT_EQ(ctx.st.db->scalar(QStringLiteral("SELECT popis FROM hodnoceni WHERE cr = 17")).toString(),
                   QStringLiteral("PUS"));
         EXPECT_EQ(ctx.st.PocetOdebranych, 0);
+    }
+}
+
+// A repeated abbreviation, left once with the mouse and once with Tab: after
+// "Toto označení již existuje !!!" the focus is back in its box with the
+// whole text selected, so that the letters typed next replace it.
+TEST_F(HodnoceniViewTest, RepeatedAbbreviationIsSelectedForItsCorrection) {
+    const std::function<void()> ways[] = {
+        [this] { QTest::mouseClick(widget<QLineEdit>("txtPopis11"), Qt::LeftButton); },
+        [this] { QTest::keyClick(widget<QLineEdit>("txtPopis17"), Qt::Key_Tab); },
+    };
+    answerMessages();
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "mouse" : "Tab");
+        messages.clear();
+        repeatFirstAbbreviation();
+        if (HasFatalFailure()) return;
+        auto* abbreviation = widget<QLineEdit>("txtPopis17");
+
+        ways[way]();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, test::kEventWaitMs));
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Toto označení již existuje !!!")});
+        // The offscreen platform leaves no window active after a message.
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), abbreviation);
+        EXPECT_EQ(abbreviation->selectedText(), QStringLiteral("VYS"));
+
+        test::typeText(abbreviation, QStringLiteral("VYT"));
+        EXPECT_EQ(abbreviation->text(), QStringLiteral("VYT"));
+        EXPECT_EQ(messages.size(), 1);
+        QTest::mouseClick(widget<QPushButton>("cmdStorno"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(frmHodnoceni::kName); }, test::kEventWaitMs));
     }
 }
 

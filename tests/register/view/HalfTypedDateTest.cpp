@@ -1,8 +1,9 @@
 // A deadline typed only in part ("12.0_.____") in the record window and in
 // the task window, through the real windows offscreen: every way of leaving
 // the window without saving closes it at once, with no date message then or
-// after; leaving the box for another control of the window and the save
-// refuse the date, put the focus back into the box and write nothing.
+// after; Esc leaves it open as it was, without a message; leaving the box
+// for another control of the window and the save refuse the date, put the
+// focus back into the box and write nothing.
 #include "common/Context.h"
 #include "common/Database.h"
 #include "common/SettingsStore.h"
@@ -55,11 +56,17 @@ enum class Way {
     OtherBox,  // a click into "Zodpovídá", a box of the same window
 };
 
+enum class Outcome {
+    Closes,   // the window goes without a message
+    Refuses,  // the window stays with the date message
+    Stays,    // the window stays as it was, without a message
+};
+
 struct Case {
     const char* name;
     Window window;
     Way way;
-    bool closes;  // the window goes without a message; otherwise it stays with the date message
+    Outcome outcome;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -234,13 +241,22 @@ TEST_P(HalfTypedDateTest, WaysOutOfTheWindow) {
             break;
     }
 
-    if (c.closes) {
+    if (c.outcome == Outcome::Closes) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.forms.isLoaded(form); }, test::kEventWaitMs));
         // Whatever the closing left queued has run.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         EXPECT_EQ(messages.texts.join(u'/').toStdString(), "");
         EXPECT_EQ(messages.afterClose.join(u'/').toStdString(), "");
+    } else if (c.outcome == Outcome::Stays) {
+        // Whatever the key left queued has run.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ctx.forms.isLoaded(form));
+        EXPECT_TRUE(sub->isVisible());
+        EXPECT_EQ(messages.texts.join(u'/').toStdString(), "");
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        EXPECT_EQ(window->focused(), window->control(QStringLiteral("medTermin")));
+        EXPECT_EQ(date->displayText(), kHalfDate);
     } else {
         test::waitUntil([&] { return !messages.texts.isEmpty(); });
         ASSERT_FALSE(messages.texts.isEmpty());
@@ -256,12 +272,18 @@ TEST_P(HalfTypedDateTest, WaysOutOfTheWindow) {
 }
 
 const Case kCases[] = {
-    {"RecordStorno", Window::Record, Way::Storno, true}, {"RecordCloseBox", Window::Record, Way::CloseBox, true},
-    {"RecordCtrlF4", Window::Record, Way::CtrlF4, true}, {"RecordEsc", Window::Record, Way::Esc, true},
-    {"RecordSave", Window::Record, Way::Save, false},    {"RecordOtherBox", Window::Record, Way::OtherBox, false},
-    {"TaskStorno", Window::Task, Way::Storno, true},     {"TaskCloseBox", Window::Task, Way::CloseBox, true},
-    {"TaskCtrlF4", Window::Task, Way::CtrlF4, true},     {"TaskEsc", Window::Task, Way::Esc, true},
-    {"TaskSave", Window::Task, Way::Save, false},        {"TaskOtherBox", Window::Task, Way::OtherBox, false},
+    {"RecordStorno", Window::Record, Way::Storno, Outcome::Closes},
+    {"RecordCloseBox", Window::Record, Way::CloseBox, Outcome::Closes},
+    {"RecordCtrlF4", Window::Record, Way::CtrlF4, Outcome::Closes},
+    {"RecordEsc", Window::Record, Way::Esc, Outcome::Stays},
+    {"RecordSave", Window::Record, Way::Save, Outcome::Refuses},
+    {"RecordOtherBox", Window::Record, Way::OtherBox, Outcome::Refuses},
+    {"TaskStorno", Window::Task, Way::Storno, Outcome::Closes},
+    {"TaskCloseBox", Window::Task, Way::CloseBox, Outcome::Closes},
+    {"TaskCtrlF4", Window::Task, Way::CtrlF4, Outcome::Closes},
+    {"TaskEsc", Window::Task, Way::Esc, Outcome::Stays},
+    {"TaskSave", Window::Task, Way::Save, Outcome::Refuses},
+    {"TaskOtherBox", Window::Task, Way::OtherBox, Outcome::Refuses},
 };
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, HalfTypedDateTest, testing::ValuesIn(kCases),

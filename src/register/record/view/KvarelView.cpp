@@ -3,7 +3,6 @@
 #include "codelists/view/CodeListFrame.h"
 #include "common/view/Binders.h"
 #include "common/view/GridView.h"
-#include "common/view/WindowFrame.h"
 #include "register/record/frmKvarely.h"
 
 #include <QComboBox>
@@ -225,7 +224,6 @@ KvarelView::KvarelView(frmKvarely& form) {
     layout->addWidget(body, 1);
     layout->addWidget(status);
 
-    installDialogKeys(this, nullptr, &form.cmdStorno);
     useSizableChildFrame(this);
 }
 
