@@ -52,6 +52,9 @@ public:
     // Closes every loaded window but `except`, children first; false when one
     // refused.
     bool unloadAllExcept(Form* except);
+    // True while unloadAllExcept runs: the program closes every window, and a
+    // window whose own closing steps failed goes all the same.
+    bool isClosingAll() const { return closingAll_; }
 
     // The view reports which window became active; repeated reports of the
     // same window are ignored.

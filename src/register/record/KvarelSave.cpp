@@ -419,6 +419,10 @@ private:
         // More rows than the window holds stay as stored (their edit was
         // refused above).
         if (w_.entriesTruncated()) return;
+        // The entries are one part of an edit, as each column is: left as
+        // loaded, the rows stay as stored, with whatever another copy saved
+        // meanwhile; edited, the window's entries replace them.
+        if (action_ == WindowAction::Upravit && sameEntryTexts(e, w_.loadedEntries())) return;
         db_.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {number});
         const int paragraf = schema::fieldSize(QStringLiteral("legislativa"), QStringLiteral("paragraf"));
         const int odstavec = schema::fieldSize(QStringLiteral("legislativa"), QStringLiteral("odstavec"));

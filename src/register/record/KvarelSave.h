@@ -1,9 +1,10 @@
 // The save of the record window (its confirm button): tests what was typed,
 // asks its questions, then writes the kvarel, its regulation entries, the
 // unfulfilled copy and the move of the window's own tasks in one transaction.
-// In that transaction a field the user left as loaded keeps what another copy
-// stored meanwhile, and the significance is computed from the grades as
-// written and the scales and algorithm the transaction reads. An edit or a
+// In that transaction a field the user left as loaded, and so the regulation
+// entries left as loaded, keep what another copy stored meanwhile, and the
+// significance is computed from the grades as written and the scales and
+// algorithm the transaction reads. An edit or a
 // delete writes only while the number still holds the kvarel the window
 // loaded: an edit of a kvarel gone meanwhile fails with the row failure
 // message, a delete of one leaves everything as it is. The rights of the parts

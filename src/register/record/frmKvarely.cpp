@@ -180,6 +180,26 @@ void frmKvarely::cmdUlozit_Click() {
 
 void frmKvarely::cmdStorno_Click() { close(); }
 
+bool frmKvarely::queryUnload() {
+    // The tasks of a new kvarel whose save never committed go with its
+    // window. The window of an existing kvarel removes nothing: its tasks
+    // went in while its kvarel stood, and whoever deleted that kvarel took
+    // them along.
+    PendingTasks* pending = pendingTasks();
+    if (!ctx_.st.db || !pending) return true;
+    try {
+        pending->discard(*ctx_.st.db);
+        return true;
+    } catch (const DbError& e) {
+        showFailure(ctx_.dialogs, e, QStringLiteral("Kvarely"),
+                    QStringLiteral("Dílčí úkoly neuloženého kvarelu nelze odstranit"));
+        // The window stays as it was, its tasks under their number, for the
+        // next try. When the program closes every window, it goes, and its
+        // tasks stay as those of a copy that was killed.
+        return registry() && registry()->isClosingAll();
+    }
+}
+
 void frmKvarely::unload() {
     // Closing, however it was asked for, discards what was typed: a date box
     // losing the focus as the window goes is checked no more.
@@ -189,18 +209,6 @@ void frmKvarely::unload() {
     // guards off; closed, they are on as at start.
     ctx_.st.KvarCombaAktivni = true;
     ctx_.st.HodnComboAktivni = true;
-    // The tasks of a new kvarel whose save never committed go with its
-    // window. The window of an existing kvarel removes nothing: its tasks
-    // went in while its kvarel stood, and whoever deleted that kvarel took
-    // them along.
-    PendingTasks* pending = pendingTasks();
-    if (!ctx_.st.db || !pending) return;
-    try {
-        pending->discard(*ctx_.st.db);
-    } catch (const DbError& e) {
-        showFailure(ctx_.dialogs, e, QStringLiteral("Kvarely"),
-                    QStringLiteral("Dílčí úkoly neuloženého kvarelu nelze odstranit"));
-    }
 }
 
 }  // namespace zrv

@@ -64,6 +64,7 @@ public:
 
     void load() override;
     void activate() override;
+    bool queryUnload() override;
     void unload() override;
     std::optional<WindowAction> loadedAction() const override { return action_; }
 
@@ -91,7 +92,7 @@ public:
     std::optional<qint64> tasksNumber() const;
     // The waiting tasks of a new kvarel not yet saved; null for any other
     // window. The save moves them to the kvarel's number, closing without a
-    // committed save deletes them.
+    // committed save deletes them first.
     PendingTasks* pendingTasks();
 
     // Shows entry `n` of the arrays in the controls of tab 3 and updates the
