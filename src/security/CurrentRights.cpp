@@ -26,12 +26,17 @@ RightCheck requireRight(const AppState& st, Dialogs& dialogs, Right right, const
     return RightCheck::Refused;
 }
 
-bool stillGranted(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal,
-                  Database::Transaction& tx) {
-    if (hasRight(st, right)) return true;
-    tx.rollback();
-    dialogs.message(refusal);
-    return false;
+QList<Right> writeWithRights(const AppState& st, const QList<Right>& rights, const RightedWrite& write) {
+    if (!st.db) return rights;
+    Database::Transaction tx(*st.db);
+    QList<Right> gone;
+    for (Right r : rights)
+        if (!hasRight(st, r)) gone << r;
+    if (gone.isEmpty())
+        write(tx);
+    else
+        tx.rollback();
+    return gone;
 }
 
 }  // namespace zrv
