@@ -32,10 +32,9 @@ QList<Right> writeWithRights(const AppState& st, const QList<Right>& rights, con
     QList<Right> gone;
     for (Right r : rights)
         if (!hasRight(st, r)) gone << r;
-    if (gone.isEmpty())
-        write(tx);
-    else
-        tx.rollback();
+    // Whatever `write` leaves open, and everything when a right is gone, is
+    // rolled back as `tx` ends here: a refusal shown next holds no lock.
+    if (gone.isEmpty()) write(tx);
     return gone;
 }
 
