@@ -247,68 +247,90 @@ std::function<void(Program&, const Meanwhile&)> settingDialogThenWriteBegins(con
 
 const QString kSettingRefusal = QStringLiteral("Nemáte oprávnění k této akci !");
 
+// The commands of the cases, each made ready for its press as eva.
+
+// The centre "Dílna" renamed to "Dílny" in its edit window.
+Command renameCentre(Program& p) {
+    const CodeList& centres = codeLists()[0];
+    p.logInEva();
+    auto* list = p.show<CodeListGridForm>(centres.listForm);
+    list->grid.userSelect(1, 1);
+    p.ctx.st.*centres.action = QStringLiteral("upravit");
+    auto* edit = p.show<CodeListEditForm>(centres.editForm);
+    edit->txtPolozka.userEdit(QStringLiteral("Dílny"));
+    return Command{centres.editForm, &edit->cmdUlozit};
+}
+
+// Kvarel 1 gets a fulfilment date, which brings the question of the
+// unfulfilled copy, and, with `note`, a note.
+std::function<Command(Program&)> editKvarel(bool note) {
+    return [note](Program& p) {
+        p.logInEva();
+        auto* w = p.openKvarel(QStringLiteral("upravit"));
+        if (note) w->txtPoznamky.userEdit(QStringLiteral("nová"));
+        w->medSplneno.setText(QStringLiteral("01.02.2030"));
+        return Command{frmKvarely::kName, &w->cmdUlozit};
+    };
+}
+
+// The settings window in own mode with "Číselníky" checked.
+std::function<Command(Program&)> settingsButton(Button frmNastaveni::*button) {
+    return [button](Program& p) {
+        auto* w = p.settingsWindow();
+        return Command{frmNastaveni::kName, &(w->*button)};
+    };
+}
+
+// The algorithm editor: slot 1 emptied, slot 2 "VYS*ZAV" chosen.
+Command editAlgorithm(Program& p) {
+    p.logInEva();
+    auto* w = p.show<frmHodnoceniV>(frmHodnoceniV::kName);
+    w->txtVypocet(1).setText(QStringLiteral(" "));
+    w->txtVypocet(2).setText(QStringLiteral("VYS*ZAV"));
+    w->optVypocet(2).userClick();
+    return Command{frmHodnoceniV::kName, &w->cmdUlozit};
+}
+
+// The scales window: the first grade of the first type renamed.
+Command editScales(Program& p) {
+    p.logInEva();
+    auto* w = p.show<frmHodnoceni>(frmHodnoceni::kName);
+    TextBox& box = w->txtPopis(HodnoceniModel::cr(1, 1));
+    box.userGotFocus();
+    box.userEdit(QStringLiteral("Zřídka"));
+    box.userLostFocus();
+    return Command{frmHodnoceni::kName, &w->cmdUlozit};
+}
+
+// A new task of kvarel 1, its record window open (the edit left unsaved).
+Command addTask(Program& p) {
+    editKvarel(false)(p);
+    p.ctx.st.UkolAkce = QStringLiteral("novy");
+    auto* task = p.show<frmUkoly>(frmUkoly::kName);
+    task->txtUkol.userEdit(QStringLiteral("nový úkol"));
+    task->medTermin.userEdit(QStringLiteral("15.07.2030"));
+    return Command{frmUkoly::kName, &task->cmdUlozit};
+}
+
+// The record window on kvarel 1, to be deleted, with a regulation entry and
+// a task that would go with it.
+Command deleteKvarel(Program& p) {
+    p.logInEva();
+    p.addRegulationEntry();
+    p.db().execute(
+        QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) "
+                       "VALUES (1, '2030-07-15', 'Novák', 'vyčistit jímku')"));
+    auto* w = p.openKvarel(QStringLiteral("vymazat"));
+    return Command{frmKvarely::kName, &w->cmdUlozit};
+}
+
 TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
     const CodeList& centres = codeLists()[0];
-    const auto renameCentre = [&centres](Program& p) {
-        p.logInEva();
-        auto* list = p.show<CodeListGridForm>(centres.listForm);
-        list->grid.userSelect(1, 1);
-        p.ctx.st.*centres.action = QStringLiteral("upravit");
-        auto* edit = p.show<CodeListEditForm>(centres.editForm);
-        edit->txtPolozka.userEdit(QStringLiteral("Dílny"));
-        return Command{centres.editForm, &edit->cmdUlozit};
-    };
-    // Kvarel 1 gets a fulfilment date, which brings the question of the
-    // unfulfilled copy, and, with `note`, a note.
-    const auto editKvarel = [](bool note) {
-        return [note](Program& p) {
-            p.logInEva();
-            auto* w = p.openKvarel(QStringLiteral("upravit"));
-            if (note) w->txtPoznamky.userEdit(QStringLiteral("nová"));
-            w->medSplneno.setText(QStringLiteral("01.02.2030"));
-            return Command{frmKvarely::kName, &w->cmdUlozit};
-        };
-    };
     const auto copyQuestion = duringQuestion("nesplněnou", Answer::Yes);
-    // The settings window in own mode with "Číselníky" checked, as eva.
-    const auto settingsButton = [](Button frmNastaveni::*button) {
-        return [button](Program& p) {
-            auto* w = p.settingsWindow();
-            return Command{frmNastaveni::kName, &(w->*button)};
-        };
-    };
     const QString programmeRight = QString::number(position(Right::ModifyProgramme));
     const QString settingsRight = QString::number(position(Right::OwnSettings));
-    // The algorithm editor: slot 1 emptied, slot 2 "VYS*ZAV" chosen.
-    const auto editAlgorithm = [](Program& p) {
-        p.logInEva();
-        auto* w = p.show<frmHodnoceniV>(frmHodnoceniV::kName);
-        w->txtVypocet(1).setText(QStringLiteral(" "));
-        w->txtVypocet(2).setText(QStringLiteral("VYS*ZAV"));
-        w->optVypocet(2).userClick();
-        return Command{frmHodnoceniV::kName, &w->cmdUlozit};
-    };
     const QString algorithmRight = QString::number(position(Right::Algorithms));
-    // The scales window: the first grade of the first type renamed.
-    const auto editScales = [](Program& p) {
-        p.logInEva();
-        auto* w = p.show<frmHodnoceni>(frmHodnoceni::kName);
-        TextBox& box = w->txtPopis(HodnoceniModel::cr(1, 1));
-        box.userGotFocus();
-        box.userEdit(QStringLiteral("Zřídka"));
-        box.userLostFocus();
-        return Command{frmHodnoceni::kName, &w->cmdUlozit};
-    };
     const QString scalesRight = QString::number(position(Right::Scales));
-    // A new task of kvarel 1, its record window open (the edit left unsaved).
-    const auto addTask = [editKvarel](Program& p) {
-        editKvarel(false)(p);
-        p.ctx.st.UkolAkce = QStringLiteral("novy");
-        auto* task = p.show<frmUkoly>(frmUkoly::kName);
-        task->txtUkol.userEdit(QStringLiteral("nový úkol"));
-        task->medTermin.userEdit(QStringLiteral("15.07.2030"));
-        return Command{frmUkoly::kName, &task->cmdUlozit};
-    };
     const QString tasksRight = QString::number(position(Right::ModifyTasks));
     // Kvarel 1 with a target, a document and a regulation entry stored; the
     // window edits it in the part under test and, besides, in the notes (or,
@@ -357,17 +379,6 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
         };
     };
     const auto partRight = [](Right r) { return QStringList{"pravo", "sklad", QString::number(position(r))}; };
-    // The record window on kvarel 1, to be deleted, with a regulation entry
-    // and a task that would go with it.
-    const auto deleteKvarel = [](Program& p) {
-        p.logInEva();
-        p.addRegulationEntry();
-        p.db().execute(
-            QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) "
-                           "VALUES (1, '2030-07-15', 'Novák', 'vyčistit jímku')"));
-        auto* w = p.openKvarel(QStringLiteral("vymazat"));
-        return Command{frmKvarely::kName, &w->cmdUlozit};
-    };
 
     const struct {
         const char* label;
@@ -594,6 +605,64 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
             c.written(p);
         else
             EXPECT_EQ(p.contents().toStdString(), before.toStdString());
+    }
+}
+
+// The rights a write reads again in its transaction are its own: with those
+// alone in eva's group, and nothing taken meanwhile, each write goes through.
+TEST(TakenMeanwhile, EachWriteGoesThroughWithItsOwnRightsAlone) {
+    const auto noQuestion = [](Program&, const Meanwhile&) {};
+    const QList<Right> parts = {Right::ModifyItem,      Right::ModifyEvaluation, Right::ModifyRegulationEntries,
+                                Right::ModifyProgramme, Right::ModifyTasks,      Right::ModifyNotes,
+                                Right::ModifyDocuments};
+    const struct {
+        const char* label;
+        QList<Right> rights;
+        std::function<Command(Program&)> open;
+        std::function<void(Program&, const Meanwhile&)> answers;
+        bool staysOpen = false;  // else the window closed
+    } cases[] = {
+        {"code-list rename",
+         {codeLists()[0].modifyRight},
+         renameCentre,
+         duringQuestion("Změna střediska bude provedena", Answer::Yes)},
+        {"own setting saved",
+         {Right::OwnSettings},
+         settingsButton(&frmNastaveni::cmdUlozit),
+         duringSettingDialog(frmNastaveniNazev::kName)},
+        {"own setting restored",
+         {Right::OwnSettings},
+         settingsButton(&frmNastaveni::cmdObnovit),
+         duringSettingDialog(frmNastaveniVyber::kName)},
+        {"own setting deleted",
+         {Right::OwnSettings},
+         settingsButton(&frmNastaveni::cmdVymaz),
+         duringSettingDialog(frmNastaveniVyber::kName),
+         true},
+        {"algorithm saved", {Right::Algorithms}, editAlgorithm, noQuestion},
+        {"scales saved", {Right::Scales}, editScales, noQuestion},
+        {"task saved", {Right::ModifyTasks}, addTask, noQuestion},
+        // Only the note is the notes' part; the fulfilment date stays.
+        {"kvarel edit", {Right::ModifyNotes}, editKvarel(true), noQuestion},
+        {"kvarel deleted", parts, deleteKvarel, noQuestion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Program p;
+        QString prava(64, QLatin1Char('0'));
+        for (Right r : c.rights)
+            prava[position(r) - 1] = QLatin1Char('1');
+        p.db().execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE skupina = 'sklad'"), {prava});
+        const Command command = c.open(p);
+        ASSERT_TRUE(command.button);
+        ASSERT_TRUE(p.dialogs.done());
+        c.answers(p, [] {});
+        const QString before = p.contents();
+        // Any message not scripted fails the case.
+        command.button->userClick();
+        EXPECT_TRUE(p.dialogs.done());
+        EXPECT_EQ(p.ctx.forms.isLoaded(command.window), c.staysOpen);
+        EXPECT_NE(p.contents().toStdString(), before.toStdString());
     }
 }
 
