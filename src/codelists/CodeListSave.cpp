@@ -9,6 +9,7 @@
 #include "shell/ObnovStavNastaveni.h"
 
 #include <QDate>
+#include <optional>
 
 namespace zrv {
 
@@ -49,44 +50,57 @@ public:
         // lock is let go while the user answers the rename question; the
         // tests then run again, and a changed outcome gets its own message.
         bool agreed = false;
-        for (;;) {
-            Database::Transaction tx(db_);
-            if (!stillGranted(ctx_.st, ctx_.dialogs, l_.modifyRight, refusal(l_), tx)) return SaveOutcome::NotAllowed;
-            if (!isDelete && isDuplicate()) {
-                tx.rollback();
-                warn(l_.duplicateText, l_.duplicateTitle);
-                return SaveOutcome::Duplicate;
+        std::optional<SaveOutcome> ended;
+        while (!ended) {
+            const bool granted = writeWithRight(ctx_.st, l_.modifyRight,
+                                                [&](Database::Transaction& tx) { ended = attempt(tx, agreed); });
+            if (!granted) {
+                ctx_.dialogs.message(refusal(l_));
+                return SaveOutcome::NotAllowed;
             }
-            if (isDelete && usageCount(text_) != 0) {
-                tx.rollback();
-                warn(l_.refusalText, l_.refusalTitle);
-                return SaveOutcome::InUse;
-            }
-            const bool used = r_.action == WindowAction::Upravit && usageCount(puv_) != 0;
-            if (used && !agreed) {
-                tx.rollback();
-                const Answer a =
-                    ctx_.dialogs.message({l_.renameText, l_.renameTitle, Icon::Question, Buttons::YesNo, std::nullopt});
-                if (a != Answer::Yes) return SaveOutcome::Declined;
-                agreed = true;
-                continue;
-            }
-            // The cascade and the item's own change are kept together only
-            // when the change altered exactly the one row.
-            if (change(used) != 1) {
-                tx.rollback();
-                showRowFailure(ctx_.dialogs, 0);
-                return SaveOutcome::Failed;
-            }
-            tx.commit();
-            break;
         }
+        if (*ended != SaveOutcome::Saved) return *ended;
         ctx_.st.NastCis = QStringLiteral("nedefinované");
         ObnovStavNastaveni(ctx_);
         return SaveOutcome::Saved;
     }
 
 private:
+    // One pass of the tests and the change inside `tx`: how the save ended,
+    // or none when the rename question was just agreed to and the tests run
+    // again.
+    std::optional<SaveOutcome> attempt(Database::Transaction& tx, bool& agreed) {
+        const bool isDelete = r_.action == WindowAction::Vymazat;
+        if (!isDelete && isDuplicate()) {
+            tx.rollback();
+            warn(l_.duplicateText, l_.duplicateTitle);
+            return SaveOutcome::Duplicate;
+        }
+        if (isDelete && usageCount(text_) != 0) {
+            tx.rollback();
+            warn(l_.refusalText, l_.refusalTitle);
+            return SaveOutcome::InUse;
+        }
+        const bool used = r_.action == WindowAction::Upravit && usageCount(puv_) != 0;
+        if (used && !agreed) {
+            tx.rollback();
+            const Answer a =
+                ctx_.dialogs.message({l_.renameText, l_.renameTitle, Icon::Question, Buttons::YesNo, std::nullopt});
+            if (a != Answer::Yes) return SaveOutcome::Declined;
+            agreed = true;
+            return std::nullopt;
+        }
+        // The cascade and the item's own change are kept together only
+        // when the change altered exactly the one row.
+        if (change(used) != 1) {
+            tx.rollback();
+            showRowFailure(ctx_.dialogs, 0);
+            return SaveOutcome::Failed;
+        }
+        tx.commit();
+        return SaveOutcome::Saved;
+    }
+
     void warn(const QString& text, const QString& title) { ctx_.dialogs.inform(text, title, Icon::Exclamation); }
 
     // The engine's comparison finds the item whatever its letter case; only an

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "evaluation/HodnoceniModel.h"
 #include "evaluation/PrepocitatVse.h"
+#include "security/CurrentRights.h"
 
 #include <QLocale>
 #include <QVariant>
@@ -60,10 +61,11 @@ std::optional<ScaleRefusal> checkScales(const HodnoceniModel& m) {
     return std::nullopt;
 }
 
-bool writeScales(Database& db, const HodnoceniModel& m, const AppState& st, const QDate& today,
-                 const std::function<bool()>& allowed) {
-    Database::Transaction tx(db);
-    if (allowed && !allowed()) return false;
+namespace {
+
+// The 70 rows, the moved columns, the carried grade texts and the
+// recalculation, inside the caller's transaction.
+void writeRows(Database& db, const HodnoceniModel& m, const AppState& st, const QDate& today) {
     const QString blank = QStringLiteral(" ");
     db.execute(QStringLiteral("UPDATE hodnoceni SET popis = ?, typ = ?, muzivatel = ?, mdatum = NULL"),
                {blank, blank, blank});
@@ -114,8 +116,15 @@ bool writeScales(Database& db, const HodnoceniModel& m, const AppState& st, cons
     }
 
     PrepocitatVse(db);
-    tx.commit();
-    return true;
+}
+
+}  // namespace
+
+bool writeScales(const AppState& st, Right right, const HodnoceniModel& m, const QDate& today) {
+    return writeWithRight(st, right, [&](Database::Transaction& tx) {
+        writeRows(*st.db, m, st, today);
+        tx.commit();
+    });
 }
 
 }  // namespace zrv

@@ -5,14 +5,14 @@
 // the recalculation of every kvarel. A failure anywhere keeps nothing.
 #pragma once
 
+#include "security/Right.h"
+
 #include <QDate>
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace zrv {
 
-class Database;
 class HodnoceniModel;
 struct AppState;
 
@@ -27,11 +27,10 @@ struct ScaleRefusal {
 // and that no two are equal; nullopt when everything passes.
 std::optional<ScaleRefusal> checkScales(const HodnoceniModel& model);
 
-// Writes what the window shows, with the originals and removals kept in `st`,
-// and recalculates every kvarel; throws DbError or std::runtime_error, and
-// then nothing is kept. `allowed`, when given, is asked once the write lock
-// is held; when it says no, nothing is written and false is returned.
-bool writeScales(Database& db, const HodnoceniModel& model, const AppState& st, const QDate& today,
-                 const std::function<bool()>& allowed = {});
+// Writes what the window shows into the open file, with the originals and
+// removals kept in `st`, and recalculates every kvarel, once `right` has been
+// read again under the write lock; false, with nothing written, when it was
+// gone. Throws DbError or std::runtime_error, and then nothing is kept.
+bool writeScales(const AppState& st, Right right, const HodnoceniModel& model, const QDate& today);
 
 }  // namespace zrv

@@ -168,8 +168,7 @@ void frmHodnoceni::cmdUlozit_Click() {
         // The right is read again under the write lock: another copy may
         // have taken it since the check above. A failed read of it is a
         // failure of the save, not a refusal.
-        written = writeScales(*ctx_.st.db, model_, ctx_.st, QDate::currentDate(),
-                              [this] { return hasRight(ctx_.st, kRight); });
+        written = writeScales(ctx_.st, kRight, model_, QDate::currentDate());
     } catch (const std::exception& e) {
         Q_EMIT busyChanged(false);
         showFailure(ctx_.dialogs, e, kTitle, QStringLiteral("Hodnocení se nepodařilo uložit, nic nebylo změněno"));

@@ -152,7 +152,6 @@ void frmHodnoceniV::refuse(const Refusal& r) {
 }
 
 std::optional<frmHodnoceniV::Refusal> frmHodnoceniV::firstRefusal(Database& db) {
-    if (!hasRight(ctx_.st, kRight)) return Refusal{kRefusalText, kCaption, Icon::Exclamation, 0};
     const QVector<EvaluationType> abbreviations = Scales::abbreviations(db);
     for (int k = 1; k <= kSlots; ++k)
         if (const auto fault = checkAlgorithm(txtVypocet(k).text(), abbreviations))
@@ -177,9 +176,9 @@ void frmHodnoceniV::cmdUlozit_Click() {
         // that no other copy's save can take the right or remove an
         // abbreviation between the checks and the write. The slots, their
         // last change and the recalculation stand or fall together.
-        Database::Transaction tx(db);
-        refused = firstRefusal(db);
-        if (!refused) {
+        const bool granted = writeWithRight(st, kRight, [&](Database::Transaction& tx) {
+            refused = firstRefusal(db);
+            if (refused) return;
             const int selected = selectedSlot();
             for (int k = 1; k <= kSlots; ++k)
                 db.execute(QStringLiteral("UPDATE vypocet SET actual = ?, algoritmus = ? WHERE cr = ?"),
@@ -189,7 +188,8 @@ void frmHodnoceniV::cmdUlozit_Click() {
                        {trim(st.AktUzivatel), toDbDate(QDate::currentDate())});
             PrepocitatVse(db);
             tx.commit();
-        }
+        });
+        if (!granted) refused = Refusal{kRefusalText, kCaption, Icon::Exclamation, 0};
     } catch (const std::exception& e) {
         // Everything in the transaction was rolled back; a right that could
         // not be read ends here too, never as a refusal.

@@ -51,7 +51,8 @@ private:
         int slot;
     };
     void refuse(const Refusal& r);
-    // The first check the save fails, run inside its write transaction.
+    // The first check of the slots the save fails, run inside its write
+    // transaction once the right has been read again.
     std::optional<Refusal> firstRefusal(Database& db);
     void loadSlots();
     void loadAbbreviations();

@@ -139,39 +139,46 @@ void frmUkoly::cmdUlozit_Click() {
     std::optional<qint64> number = tasksNumber();
     try {
         Database& db = *st.db;
-        Database::Transaction t(db);
-        if (!stillGranted(st, ctx_.dialogs, Right::ModifyTasks, noRight, t)) return;
-        // The tasks under the number are the record window's kvarel's only
-        // while that kvarel stands there; otherwise no row is changed.
-        const bool held = !record || record->holdsLoadedKvarel(db);
-        // A new kvarel's task waits under the number its window holds, or
-        // under one claimed now, inside this transaction.
-        if (held && pending && action_ == WindowAction::Novy) number = pending->forInsert(db);
-        const bool test =
-            held && number &&
-            (action_ == WindowAction::Novy || (action_ == WindowAction::Upravit && ukol != trim(storedText_)));
-        // The message waits until the lock is given up.
-        duplicate = test && db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"),
-                                      {*number, ukol})
-                                    .toInt() != 0;
-        if (held && number && !duplicate) {
-            if (action_ == WindowAction::Novy)
-                changed = db.execute(
-                    QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
-                    {*number, toDbDate(termin), zodpovida, ukol});
-            else if (action_ == WindowAction::Upravit)
-                changed = db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
-                                                    "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
-                                     {toDbDate(termin), zodpovida, ukol, rowId_, *number, storedText_});
-            else if (action_ == WindowAction::Vymazat)
-                changed = db.execute(
-                    QStringLiteral("DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
-                    {rowId_, *number, storedText_});
-        }
-        if (changed == 1) {
-            const std::optional<qint64> kept = pending ? pending->afterWrite(db, *number) : std::nullopt;
-            t.commit();
-            if (pending) pending->hold(kept);
+        const bool granted = writeWithRight(st, Right::ModifyTasks, [&](Database::Transaction& t) {
+            // The tasks under the number are the record window's kvarel's only
+            // while that kvarel stands there; otherwise no row is changed.
+            const bool held = !record || record->holdsLoadedKvarel(db);
+            // A new kvarel's task waits under the number its window holds, or
+            // under one claimed now, inside this transaction.
+            if (held && pending && action_ == WindowAction::Novy) number = pending->forInsert(db);
+            const bool test =
+                held && number &&
+                (action_ == WindowAction::Novy || (action_ == WindowAction::Upravit && ukol != trim(storedText_)));
+            // The message waits until the lock is given up.
+            duplicate =
+                test && db.scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = ? AND ukol = ?"),
+                                  {*number, ukol})
+                                .toInt() != 0;
+            if (held && number && !duplicate) {
+                if (action_ == WindowAction::Novy)
+                    changed = db.execute(
+                        QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) VALUES (?, ?, ?, ?)"),
+                        {*number, toDbDate(termin), zodpovida, ukol});
+                else if (action_ == WindowAction::Upravit)
+                    changed =
+                        db.execute(QStringLiteral("UPDATE ukoly SET termin = ?, zodpovida = ?, ukol = ? "
+                                                  "WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
+                                   {toDbDate(termin), zodpovida, ukol, rowId_, *number, storedText_});
+                else if (action_ == WindowAction::Vymazat)
+                    changed = db.execute(
+                        QStringLiteral(
+                            "DELETE FROM ukoly WHERE rowid = ? AND id_kvarelu = ? AND ukol = ? COLLATE BINARY"),
+                        {rowId_, *number, storedText_});
+            }
+            if (changed == 1) {
+                const std::optional<qint64> kept = pending ? pending->afterWrite(db, *number) : std::nullopt;
+                t.commit();
+                if (pending) pending->hold(kept);
+            }
+        });
+        if (!granted) {
+            ctx_.dialogs.message(noRight);
+            return;
         }
     } catch (const DbError& e) {
         showFailure(ctx_.dialogs, e, QStringLiteral("Dílčí úkoly"), QStringLiteral("Dílčí úkol se nepodařilo uložit"));

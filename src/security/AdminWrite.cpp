@@ -6,13 +6,12 @@
 
 namespace zrv {
 
-bool administratorAllowed(const AppState& st) { return hasRight(st, Right::Administrator); }
-
-AdminWrite writeAsAdministrator(Database& db, const AppState& st, const std::function<AdminWrite()>& write) {
-    Database::Transaction tx(db);
-    if (!administratorAllowed(st)) return AdminWrite::NotAllowed;
-    const AdminWrite outcome = write();
-    if (outcome == AdminWrite::Done) tx.commit();
+AdminWrite writeAsAdministrator(const AppState& st, const std::function<AdminWrite()>& write) {
+    AdminWrite outcome = AdminWrite::NotAllowed;
+    writeWithRight(st, Right::Administrator, [&](Database::Transaction& tx) {
+        outcome = write();
+        if (outcome == AdminWrite::Done) tx.commit();
+    });
     return outcome;
 }
 

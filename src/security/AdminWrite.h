@@ -1,6 +1,6 @@
 // What the administration windows share around a write: the administrator
-// right read again inside the write's transaction, and the messages that
-// come after the transaction has ended (no lock is held while one waits).
+// right read again inside the write's transaction, and the message that
+// comes after the transaction has ended (no lock is held while it waits).
 #pragma once
 
 #include <QString>
@@ -10,7 +10,6 @@
 namespace zrv {
 
 struct AppState;
-class Database;
 class Dialogs;
 
 // How a guarded write of users, groups or rights ended.
@@ -21,14 +20,11 @@ enum class AdminWrite {
     Refused,     // the window's own test, run again in the transaction, failed
 };
 
-// True while the logged-in user's group holds "1" at position 1; false also
-// without a file or a login. Throws DbError.
-bool administratorAllowed(const AppState& st);
-
-// One guarded write under one write lock: NotAllowed without the
-// administrator right, otherwise what `write` reports, committed only when
-// that is Done (rolled back otherwise). Throws DbError.
-AdminWrite writeAsAdministrator(Database& db, const AppState& st, const std::function<AdminWrite()>& write);
+// One guarded write of the open file under one write lock: NotAllowed
+// without the administrator right (position 1 of the group's rights string),
+// otherwise what `write` reports, committed only when that is Done (rolled
+// back otherwise). Throws DbError.
+AdminWrite writeAsAdministrator(const AppState& st, const std::function<AdminWrite()>& write);
 // Done when the statement changed exactly one row.
 inline AdminWrite oneRow(int changed) { return changed == 1 ? AdminWrite::Done : AdminWrite::NotOneRow; }
 

@@ -26,12 +26,16 @@ RightCheck requireRight(const AppState& st, Dialogs& dialogs, Right right, const
     return RightCheck::Refused;
 }
 
-bool stillGranted(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal,
-                  Database::Transaction& tx) {
-    if (hasRight(st, right)) return true;
-    tx.rollback();
-    dialogs.message(refusal);
-    return false;
+QList<Right> writeWithRights(const AppState& st, const QList<Right>& rights, const RightedWrite& write) {
+    if (!st.db) return rights;
+    Database::Transaction tx(*st.db);
+    QList<Right> gone;
+    for (Right r : rights)
+        if (!hasRight(st, r)) gone << r;
+    // Whatever `write` leaves open, and everything when a right is gone, is
+    // rolled back as `tx` ends here: a refusal shown next holds no lock.
+    if (gone.isEmpty()) write(tx);
+    return gone;
 }
 
 }  // namespace zrv

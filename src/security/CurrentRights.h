@@ -5,6 +5,9 @@
 #include "common/Database.h"
 #include "security/Right.h"
 
+#include <QList>
+#include <functional>
+
 namespace zrv {
 
 struct AppState;
@@ -24,11 +27,22 @@ enum class RightCheck { Granted, Refused, Failed };
 // read; a failed read is never shown as a refusal.
 RightCheck requireRight(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal);
 
-// The same right again inside the write's transaction: a question or dialog
-// may have waited while another copy took it. When it is no longer granted,
-// `tx` is rolled back (no lock is held while the message waits), `refusal` is
-// shown and false returned. A failed read throws DbError: the write's
-// failure, never a refusal.
-bool stillGranted(const AppState& st, Dialogs& dialogs, Right right, const Message& refusal, Database::Transaction& tx);
+// The one way a write that relies on rights of the logged-in user checks
+// them: it opens the write transaction on the open file, reads every one of
+// `rights` again inside it (a question or dialog may have waited while
+// another copy took one), and only then runs `write` with that transaction.
+// `write` commits what it keeps; whatever it leaves open is rolled back.
+// Returns the rights found gone, none when `write` ran; nothing was written
+// then, and the transaction has already been rolled back, so no lock is held
+// while the refusal is shown. Without a file every right counts as gone. A
+// right that cannot be read throws DbError: the write's failure, never a
+// refusal.
+using RightedWrite = std::function<void(Database::Transaction&)>;
+QList<Right> writeWithRights(const AppState& st, const QList<Right>& rights, const RightedWrite& write);
+
+// The same for a write that relies on one right: false when it was gone.
+inline bool writeWithRight(const AppState& st, Right right, const RightedWrite& write) {
+    return writeWithRights(st, {right}, write).isEmpty();
+}
 
 }  // namespace zrv

@@ -214,7 +214,7 @@ void frmAdmiPrav::cmdOk_Click() {
     Database& db = *ctx_.st.db;
     AdminWrite outcome = AdminWrite::NotOneRow;
     try {
-        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+        outcome = writeAsAdministrator(ctx_.st, [&] {
             return oneRow(db.execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE rowid = ? AND skupina = ?"),
                                      {rights.text(), rowId_, trim(txtSkupina.text())}));
         });

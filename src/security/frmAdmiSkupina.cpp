@@ -95,7 +95,7 @@ void frmAdmiSkupina::cmdOdebrat_Click() {
             return;
         // After the answer, the tests again under the write lock: another copy
         // may have put a user into the group meanwhile.
-        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+        outcome = writeAsAdministrator(ctx_.st, [&] {
             if (usersOf(db, name) > 0) return AdminWrite::Refused;
             return oneRow(db.execute(
                 QStringLiteral("DELETE FROM skupiny WHERE rowid = ? AND skupina = ? COLLATE BINARY"), {rowId, entry}));

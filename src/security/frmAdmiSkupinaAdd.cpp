@@ -52,7 +52,7 @@ void frmAdmiSkupinaAdd::cmdUlozit_Click() {
         }
         // The count and the insert under one write lock: no other copy can
         // add the same name between them.
-        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+        outcome = writeAsAdministrator(ctx_.st, [&] {
             if (groupExists(db, name)) return AdminWrite::Refused;
             return oneRow(db.execute(QStringLiteral("INSERT INTO skupiny (skupina, prava) VALUES (?, ' ')"), {name}));
         });

@@ -85,7 +85,7 @@ void frmUzivatele::cmdOdebrat_Click() {
     Database& db = *ctx_.st.db;
     AdminWrite outcome = AdminWrite::NotOneRow;
     try {
-        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+        outcome = writeAsAdministrator(ctx_.st, [&] {
             return oneRow(
                 db.execute(QStringLiteral("DELETE FROM uzivatele WHERE rowid = ? AND uzivatel = ? COLLATE BINARY"),
                            {rowId, stored}));

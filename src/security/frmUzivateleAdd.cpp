@@ -95,7 +95,7 @@ void frmUzivateleAdd::cmdUlozit_Click() {
         // Hashing takes a while: done before the write lock is taken. An
         // emptied box stores the hash of the empty text (no password).
         const QString hash = hashPassword(trim(txtPassword.text()));
-        outcome = writeAsAdministrator(db, ctx_.st, [&] {
+        outcome = writeAsAdministrator(ctx_.st, [&] {
             if (userExists(db, login)) return AdminWrite::Refused;
             // Only into a group that still stands: another copy may have
             // removed it since the list was filled, and a group with users

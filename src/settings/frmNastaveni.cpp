@@ -139,6 +139,8 @@ bool frmNastaveni::allowed(Right right) {
     return requireRight(ctx_.st, ctx_.dialogs, right, refusal()) == RightCheck::Granted;
 }
 
+void frmNastaveni::refuse() { ctx_.dialogs.message(refusal()); }
+
 SettingParts frmNastaveni::chosenParts() {
     SettingParts p;
     const auto boxes = listBoxes();
@@ -167,15 +169,16 @@ void frmNastaveni::cmdUlozit_Click() {
     const SettingParts parts = chosenParts();
     bool nameTaken = false;
     try {
-        Database::Transaction t(*st.db);
-        if (!stillGranted(ctx_.st, ctx_.dialogs, right, refusal(), t)) return;
-        // Another copy may have taken the name while the dialog was open; the
-        // message waits until the lock is given up.
-        nameTaken = !recommended && settingNameUsed(*st.db, st.NazevNastaveni);
-        if (!nameTaken) {
-            writeSetting(*st.db, kind, st.NazevNastaveni, parts);
-            t.commit();
-        }
+        const bool granted = writeWithRight(st, right, [&](Database::Transaction& t) {
+            // Another copy may have taken the name while the dialog was open;
+            // the message waits until the lock is given up.
+            nameTaken = !recommended && settingNameUsed(*st.db, st.NazevNastaveni);
+            if (!nameTaken) {
+                writeSetting(*st.db, kind, st.NazevNastaveni, parts);
+                t.commit();
+            }
+        });
+        if (!granted) return refuse();
     } catch (const DbError& e) {
         fail(QStringLiteral("Nastavení se nepodařilo uložit."), e);
         return;
@@ -217,21 +220,22 @@ void frmNastaveni::cmdObnovit_Click() {
     int restoredLists = 0;
     RestoreTests late;
     try {
-        Database::Transaction t(*st.db);
         // No lock was held while the dialog and the messages waited: the
         // right and the tests again, and take only what both tests allowed.
-        if (!stillGranted(ctx_.st, ctx_.dialogs, right, refusal(), t)) return;
-        late = runTests(*st.db, kind, name, allLists, parts);
-        for (int i = 0; i < 7; ++i) {
-            if (!parts.lists[i] || !tests.listsAllowed || !late.listsAllowed) continue;
-            if (tests.listMissing[i] || late.listMissing[i]) continue;
-            restoreList(*st.db, kind, name, i);
-            ++restoredLists;
-        }
-        if (parts.evaluation && tests.evaluationAllowed && late.evaluationAllowed)
-            restoreEvaluation(*st.db, kind, name);
-        PrepocitatVse(*st.db);
-        t.commit();
+        const bool granted = writeWithRight(st, right, [&](Database::Transaction& t) {
+            late = runTests(*st.db, kind, name, allLists, parts);
+            for (int i = 0; i < 7; ++i) {
+                if (!parts.lists[i] || !tests.listsAllowed || !late.listsAllowed) continue;
+                if (tests.listMissing[i] || late.listMissing[i]) continue;
+                restoreList(*st.db, kind, name, i);
+                ++restoredLists;
+            }
+            if (parts.evaluation && tests.evaluationAllowed && late.evaluationAllowed)
+                restoreEvaluation(*st.db, kind, name);
+            PrepocitatVse(*st.db);
+            t.commit();
+        });
+        if (!granted) return refuse();
     } catch (const std::exception& e) {
         fail(QStringLiteral("Nastavení se nepodařilo obnovit."), e);
         return;
@@ -266,10 +270,11 @@ void frmNastaveni::cmdVymaz_Click() {
     const QString name = ctx_.st.NazevNastaveni;
     if (name.isEmpty()) return;
     try {
-        Database::Transaction t(*ctx_.st.db);
-        if (!stillGranted(ctx_.st, ctx_.dialogs, kOwnRight, refusal(), t)) return;
-        deleteSetting(*ctx_.st.db, name);
-        t.commit();
+        const bool granted = writeWithRight(ctx_.st, kOwnRight, [&](Database::Transaction& t) {
+            deleteSetting(*ctx_.st.db, name);
+            t.commit();
+        });
+        if (!granted) refuse();
     } catch (const DbError& e) {
         fail(QStringLiteral("Nastavení se nepodařilo vymazat."), e);
     }

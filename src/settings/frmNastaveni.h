@@ -62,6 +62,8 @@ private:
     Message refusal() const;
     // The right's check before a dialog: false after its refusal or failure.
     bool allowed(Right right);
+    // The refusal of a right found gone inside the write's transaction.
+    void refuse();
     SettingParts chosenParts();
     void fail(const QString& what, const std::exception& error);
 

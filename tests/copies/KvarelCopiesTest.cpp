@@ -23,15 +23,18 @@ using M = HodnoceniModel;
 // kvarel is recalculated, in one transaction; says "saving <n>" as it starts.
 ZRV_CHILD_ROLE(saveScalesOnRequest) {
     try {
-        auto db = Database::open(args.at(0), defaultDatabasePassword());
         AppState st;
-        st.AktUzivatel = QStringLiteral("hodnotitel");
+        st.db = Database::open(args.at(0), defaultDatabasePassword());
+        logInAdministrator(st);
         for (int n = 1; hear(); ++n) {
             M scales(st);
-            scales.load(*db);
+            scales.load(*st.db);
             scales.setText(M::cr(1, M::kCoefficient), n % 2 ? QStringLiteral("20") : QStringLiteral("10"));
             say(QStringLiteral("saving %1").arg(n));
-            writeScales(*db, scales, st, QDate::currentDate());
+            if (!writeScales(st, Right::Scales, scales, QDate::currentDate())) {
+                say(QStringLiteral("refused"));
+                return 3;
+            }
         }
         return 0;
     } catch (const std::exception& e) {
@@ -59,12 +62,13 @@ ZRV_CHILD_ROLE(renameHeldText) {
         return o == SaveOutcome::Saved ? 0 : 3;
     }
     AppState st;
+    st.db = db;
+    logInAdministrator(st);
     M scales(st);
     scales.load(*db);
     for (int j = 1; j <= 5; ++j)
         if (scales.text(M::cr(1, j)) == from) scales.setText(M::cr(1, j), to);
-    writeScales(*db, scales, st, QDate::currentDate());
-    return 0;
+    return writeScales(st, Right::Scales, scales, QDate::currentDate()) ? 0 : 4;
 }
 
 class KvarelCopiesTest : public KvarelTest {

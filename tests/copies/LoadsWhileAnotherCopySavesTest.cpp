@@ -131,9 +131,10 @@ bool isStoredState(const QStringList& tabs) {
 // own boxes, so that the number and the order of the types change with every
 // save.
 ZRV_CHILD_ROLE(reshuffleScales) {
-    auto db = Database::open(args.at(0), defaultDatabasePassword());
     AppState st;
-    st.AktUzivatel = QStringLiteral("kolega");
+    st.db = Database::open(args.at(0), defaultDatabasePassword());
+    logInAdministrator(st);
+    Database* db = st.db.get();
     return saveOnRequest(args.at(1), [&](int) {
         M m(st);
         m.load(*db);
@@ -144,7 +145,8 @@ ZRV_CHILD_ROLE(reshuffleScales) {
             for (const QString& name : kTypeNames)
                 if (!m.tabs().contains(name) && m.add(name)) fillType(m, m.typeCount(), name);
         }
-        writeScales(*db, m, st, QDate::currentDate());
+        if (!writeScales(st, Right::Scales, m, QDate::currentDate()))
+            throw std::runtime_error("the scales right was refused");
         m.close();
     });
 }
@@ -159,7 +161,7 @@ void storeTypes(Database& db, AppState& st) {
     }
     for (const QString& name : kTypeNames)
         if (m.add(name)) fillType(m, m.typeCount(), name);
-    writeScales(db, m, st, QDate::currentDate());
+    EXPECT_TRUE(writeScales(st, Right::Scales, m, QDate::currentDate()));
     m.close();
 }
 

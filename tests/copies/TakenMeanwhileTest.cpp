@@ -33,6 +33,8 @@
 #include "support/ScopedHook.h"
 #include "support/TableRows.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace zrv::test {
@@ -134,6 +136,15 @@ public:
     }
 
     void logInEva() { ctx.st.AktUzivatel = QStringLiteral("eva"); }
+    // The record window on kvarel 1, opened as the overview's popup does.
+    frmKvarely* openKvarel(const QString& action) {
+        auto* overview = show<OverviewStandIn>(QStringLiteral("frmKvarelyGrid"));
+        overview->grdKvar.setSize(2, 2);
+        overview->grdKvar.setText(1, 0, QStringLiteral("1"));
+        overview->grdKvar.setCurrent(1, 1);
+        ctx.st.KvarAkce = action;
+        return show<frmKvarely>(frmKvarely::kName);
+    }
     template <typename F>
     F* show(const QString& name) {
         return dynamic_cast<F*>(ctx.forms.show(name));
@@ -147,6 +158,28 @@ public:
     }
     // The other copy's moment as this copy's write transaction begins.
     ScopedHook<void()> writeBegins{Database::beforeWriteLockForTest};
+
+    // Kvarel 1 column by column (no value and the empty text alike, as a
+    // save stores a field it leaves as loaded), then its regulation entries
+    // and its tasks, and the number of kvarely: one line each.
+    QString kvarelState() {
+        const Rows row = db().query(QStringLiteral("SELECT * FROM kvarely WHERE id = 1"));
+        QString out;
+        for (int c = 0; c < row.columns().size(); ++c)
+            out += row.columns().at(c) + QLatin1Char('=') + (row.isEmpty() ? QString() : row.value(0, c).toString()) +
+                   QLatin1Char('\n');
+        return out + tableRows(db(), {"legislativa", "ukoly"}) + QStringLiteral("kvarely: %1\n").arg(kvarelCount());
+    }
+    // A regulation entry of kvarel 1, as a save stores it.
+    void addRegulationEntry() {
+        db().execute(
+            QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis, paragraf, odstavec, pozadavek) "
+                           "VALUES (1, 'Zákon', '5 ', 'a ', 'třídit odpad ')"));
+    }
+    int kvarelCount() { return db().scalar(QStringLiteral("SELECT count(*) FROM kvarely")).toInt(); }
+    // kvarelState() just before the command, and the day then.
+    QString before;
+    QDate day;
 
     QVariant kvarelField(const char* column) {
         return db().scalar(QStringLiteral("SELECT %1 FROM kvarely WHERE id = 1").arg(QLatin1String(column)));
@@ -203,76 +236,149 @@ void beforeThePress(Program&, const Meanwhile& meanwhile) { meanwhile(); }
 // transaction is then out of date, every time.
 void asTheWriteBegins(Program& p, const Meanwhile& meanwhile) { p.writeBegins.set(meanwhile); }
 
+// The user names the setting in the dialog as above, and the other copy acts
+// only as the write transaction begins.
+std::function<void(Program&, const Meanwhile&)> settingDialogThenWriteBegins(const QString& dialog) {
+    return [dialog](Program& p, const Meanwhile& meanwhile) {
+        duringSettingDialog(dialog)(p, [] {});
+        asTheWriteBegins(p, meanwhile);
+    };
+}
+
 const QString kSettingRefusal = QStringLiteral("Nemáte oprávnění k této akci !");
+
+// The commands of the cases, each made ready for its press as eva.
+
+// The centre "Dílna" renamed to "Dílny" in its edit window.
+Command renameCentre(Program& p) {
+    const CodeList& centres = codeLists()[0];
+    p.logInEva();
+    auto* list = p.show<CodeListGridForm>(centres.listForm);
+    list->grid.userSelect(1, 1);
+    p.ctx.st.*centres.action = QStringLiteral("upravit");
+    auto* edit = p.show<CodeListEditForm>(centres.editForm);
+    edit->txtPolozka.userEdit(QStringLiteral("Dílny"));
+    return Command{centres.editForm, &edit->cmdUlozit};
+}
+
+// Kvarel 1 gets a fulfilment date, which brings the question of the
+// unfulfilled copy, and, with `note`, a note.
+std::function<Command(Program&)> editKvarel(bool note) {
+    return [note](Program& p) {
+        p.logInEva();
+        auto* w = p.openKvarel(QStringLiteral("upravit"));
+        if (note) w->txtPoznamky.userEdit(QStringLiteral("nová"));
+        w->medSplneno.setText(QStringLiteral("01.02.2030"));
+        return Command{frmKvarely::kName, &w->cmdUlozit};
+    };
+}
+
+// The settings window in own mode with "Číselníky" checked.
+std::function<Command(Program&)> settingsButton(Button frmNastaveni::*button) {
+    return [button](Program& p) {
+        auto* w = p.settingsWindow();
+        return Command{frmNastaveni::kName, &(w->*button)};
+    };
+}
+
+// The algorithm editor: slot 1 emptied, slot 2 "VYS*ZAV" chosen.
+Command editAlgorithm(Program& p) {
+    p.logInEva();
+    auto* w = p.show<frmHodnoceniV>(frmHodnoceniV::kName);
+    w->txtVypocet(1).setText(QStringLiteral(" "));
+    w->txtVypocet(2).setText(QStringLiteral("VYS*ZAV"));
+    w->optVypocet(2).userClick();
+    return Command{frmHodnoceniV::kName, &w->cmdUlozit};
+}
+
+// The scales window: the first grade of the first type renamed.
+Command editScales(Program& p) {
+    p.logInEva();
+    auto* w = p.show<frmHodnoceni>(frmHodnoceni::kName);
+    TextBox& box = w->txtPopis(HodnoceniModel::cr(1, 1));
+    box.userGotFocus();
+    box.userEdit(QStringLiteral("Zřídka"));
+    box.userLostFocus();
+    return Command{frmHodnoceni::kName, &w->cmdUlozit};
+}
+
+// A new task of kvarel 1, its record window open (the edit left unsaved).
+Command addTask(Program& p) {
+    editKvarel(false)(p);
+    p.ctx.st.UkolAkce = QStringLiteral("novy");
+    auto* task = p.show<frmUkoly>(frmUkoly::kName);
+    task->txtUkol.userEdit(QStringLiteral("nový úkol"));
+    task->medTermin.userEdit(QStringLiteral("15.07.2030"));
+    return Command{frmUkoly::kName, &task->cmdUlozit};
+}
+
+// The record window on kvarel 1, to be deleted, with a regulation entry and
+// a task that would go with it.
+Command deleteKvarel(Program& p) {
+    p.logInEva();
+    p.addRegulationEntry();
+    p.db().execute(
+        QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, zodpovida, ukol) "
+                       "VALUES (1, '2030-07-15', 'Novák', 'vyčistit jímku')"));
+    auto* w = p.openKvarel(QStringLiteral("vymazat"));
+    return Command{frmKvarely::kName, &w->cmdUlozit};
+}
 
 TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
     const CodeList& centres = codeLists()[0];
-    const auto renameCentre = [&centres](Program& p) {
-        p.logInEva();
-        auto* list = p.show<CodeListGridForm>(centres.listForm);
-        list->grid.userSelect(1, 1);
-        p.ctx.st.*centres.action = QStringLiteral("upravit");
-        auto* edit = p.show<CodeListEditForm>(centres.editForm);
-        edit->txtPolozka.userEdit(QStringLiteral("Dílny"));
-        return Command{centres.editForm, &edit->cmdUlozit};
-    };
-    // Kvarel 1 gets a fulfilment date, which brings the question of the
-    // unfulfilled copy, and, with `note`, a note.
-    const auto editKvarel = [](bool note) {
-        return [note](Program& p) {
+    const auto copyQuestion = duringQuestion("nesplněnou", Answer::Yes);
+    const QString programmeRight = QString::number(position(Right::ModifyProgramme));
+    const QString settingsRight = QString::number(position(Right::OwnSettings));
+    const QString algorithmRight = QString::number(position(Right::Algorithms));
+    const QString scalesRight = QString::number(position(Right::Scales));
+    const QString tasksRight = QString::number(position(Right::ModifyTasks));
+    // Kvarel 1 with a target, a document and a regulation entry stored; the
+    // window edits it in the part under test and, besides, in the notes (or,
+    // when the notes are under test, in the target), as eva.
+    using PartEdit = std::function<void(Program&, frmKvarely&)>;
+    const auto editPart = [](const PartEdit& edit, bool notesUnderTest) {
+        return [edit, notesUnderTest](Program& p) {
             p.logInEva();
-            auto* overview = p.show<OverviewStandIn>(QStringLiteral("frmKvarelyGrid"));
-            overview->grdKvar.setSize(2, 2);
-            overview->grdKvar.setText(1, 0, QStringLiteral("1"));
-            overview->grdKvar.setCurrent(1, 1);
-            p.ctx.st.KvarAkce = QStringLiteral("upravit");
-            auto* w = p.show<frmKvarely>(frmKvarely::kName);
-            if (note) w->txtPoznamky.userEdit(QStringLiteral("nová"));
-            w->medSplneno.setText(QStringLiteral("01.02.2030"));
+            p.db().execute(QStringLiteral("UPDATE kvarely SET cil = 'cíl', dokumenty = 'a.doc#' WHERE id = 1"));
+            p.db().execute(QStringLiteral("INSERT INTO predpisy (predpis) VALUES ('Zákon')"));
+            p.addRegulationEntry();
+            auto* w = p.openKvarel(QStringLiteral("upravit"));
+            edit(p, *w);
+            if (notesUnderTest)
+                w->txtCil.userEdit(QStringLiteral("nový cíl"));
+            else
+                w->txtPoznamky.userEdit(QStringLiteral("nová"));
+            p.before = p.kvarelState();
+            p.day = QDate::currentDate();
             return Command{frmKvarely::kName, &w->cmdUlozit};
         };
     };
-    const auto copyQuestion = duringQuestion("nesplněnou", Answer::Yes);
-    // The settings window in own mode with "Číselníky" checked, as eva.
-    const auto settingsButton = [](Button frmNastaveni::*button) {
-        return [button](Program& p) {
-            auto* w = p.settingsWindow();
-            return Command{frmNastaveni::kName, &(w->*button)};
+    // What such an edit stored: everything as before but the other edit and
+    // the mark of eva's change; the part under test, in particular, as stored.
+    const auto onlyTheOtherEditWritten = [](bool notesUnderTest) {
+        return [notesUnderTest](Program& p) {
+            QString expected = p.before;
+            const auto set = [&expected](const QString& column, const QString& value) {
+                const QRegularExpression line(QStringLiteral("^%1=.*$").arg(column),
+                                              QRegularExpression::MultilineOption);
+                ASSERT_TRUE(expected.contains(line)) << column.toStdString();
+                expected.replace(line, column + QLatin1Char('=') + value);
+            };
+            if (notesUnderTest)
+                set(QStringLiteral("cil"), QStringLiteral("nový cíl"));
+            else
+                set(QStringLiteral("poznamky"), QStringLiteral("nová"));
+            set(QStringLiteral("muzivatel"), QStringLiteral("eva"));
+            // The day of the save: the day the command began, or the next
+            // one should it have run past midnight.
+            const QString day = p.kvarelField("mdatum").toString();
+            EXPECT_TRUE(day == p.day.toString(Qt::ISODate) || day == p.day.addDays(1).toString(Qt::ISODate))
+                << day.toStdString();
+            set(QStringLiteral("mdatum"), day);
+            EXPECT_EQ(p.kvarelState().toStdString(), expected.toStdString());
         };
     };
-    const QString programmeRight = QString::number(position(Right::ModifyProgramme));
-    const QString settingsRight = QString::number(position(Right::OwnSettings));
-    // The algorithm editor: slot 1 emptied, slot 2 "VYS*ZAV" chosen.
-    const auto editAlgorithm = [](Program& p) {
-        p.logInEva();
-        auto* w = p.show<frmHodnoceniV>(frmHodnoceniV::kName);
-        w->txtVypocet(1).setText(QStringLiteral(" "));
-        w->txtVypocet(2).setText(QStringLiteral("VYS*ZAV"));
-        w->optVypocet(2).userClick();
-        return Command{frmHodnoceniV::kName, &w->cmdUlozit};
-    };
-    const QString algorithmRight = QString::number(position(Right::Algorithms));
-    // The scales window: the first grade of the first type renamed.
-    const auto editScales = [](Program& p) {
-        p.logInEva();
-        auto* w = p.show<frmHodnoceni>(frmHodnoceni::kName);
-        TextBox& box = w->txtPopis(HodnoceniModel::cr(1, 1));
-        box.userGotFocus();
-        box.userEdit(QStringLiteral("Zřídka"));
-        box.userLostFocus();
-        return Command{frmHodnoceni::kName, &w->cmdUlozit};
-    };
-    const QString scalesRight = QString::number(position(Right::Scales));
-    // A new task of kvarel 1, its record window open (the edit left unsaved).
-    const auto addTask = [editKvarel](Program& p) {
-        editKvarel(false)(p);
-        p.ctx.st.UkolAkce = QStringLiteral("novy");
-        auto* task = p.show<frmUkoly>(frmUkoly::kName);
-        task->txtUkol.userEdit(QStringLiteral("nový úkol"));
-        task->medTermin.userEdit(QStringLiteral("15.07.2030"));
-        return Command{frmUkoly::kName, &task->cmdUlozit};
-    };
-    const QString tasksRight = QString::number(position(Right::ModifyTasks));
+    const auto partRight = [](Right r) { return QStringList{"pravo", "sklad", QString::number(position(r))}; };
 
     const struct {
         const char* label;
@@ -407,6 +513,63 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
          asTheWriteBegins,
          QStringLiteral("Dílčí úkol se nepodařilo uložit"),
          true},
+        // The choice is made, and the right is still there when the dialog
+        // closes; it goes while the restore waits for the write lock.
+        {"own setting restored, its right taken as the write begins",
+         {"pravo", "sklad", settingsRight},
+         settingsButton(&frmNastaveni::cmdObnovit),
+         settingDialogThenWriteBegins(frmNastaveniVyber::kName),
+         kSettingRefusal,
+         true},
+        // Each part whose right goes while the save waits for the write lock
+        // keeps what is stored; the save is made again without it, and the
+        // other edit is written.
+        {"kvarel edit, the item's right taken as the write begins", partRight(Right::ModifyItem),
+         editPart([](Program&, frmKvarely& w) { w.txtKvarel.userEdit(QStringLiteral("Únik nafty")); }, false),
+         asTheWriteBegins, QString(), false, onlyTheOtherEditWritten(false)},
+        {"kvarel edit, the evaluation's right taken as the write begins", partRight(Right::ModifyEvaluation),
+         editPart(
+             [](Program&, frmKvarely& w) {
+                 ComboBox& grade = *w.cmbHodnoceni[1];
+                 grade.userPick(int(grade.items().indexOf(QStringLiteral("vůbec"))));
+                 ASSERT_EQ(grade.text(), QStringLiteral("vůbec"));
+             },
+             false),
+         asTheWriteBegins, QString(), false, onlyTheOtherEditWritten(false)},
+        {"kvarel edit, the regulation entries' right taken as the write begins",
+         partRight(Right::ModifyRegulationEntries),
+         editPart(
+             [](Program&, frmKvarely& w) {
+                 w.selectTab(3);
+                 w.txtPozadavek.userEdit(QStringLiteral("třídit a vážit odpad"));
+             },
+             false),
+         asTheWriteBegins, QString(), false, onlyTheOtherEditWritten(false)},
+        {"kvarel edit, the programme's right taken as the write begins", partRight(Right::ModifyProgramme),
+         editPart([](Program&, frmKvarely& w) { w.txtCil.userEdit(QStringLiteral("nový cíl")); }, false),
+         asTheWriteBegins, QString(), false, onlyTheOtherEditWritten(false)},
+        // The tasks are written by the task window as they are edited, never
+        // by the save: the task stands as stored, the edit is written whole.
+        {"kvarel edit, the tasks' right taken as the write begins", partRight(Right::ModifyTasks),
+         editPart(
+             [](Program& p, frmKvarely&) {
+                 p.ctx.st.UkolAkce = QStringLiteral("novy");
+                 auto* task = p.show<frmUkoly>(frmUkoly::kName);
+                 task->txtUkol.userEdit(QStringLiteral("vyčistit jímku"));
+                 task->medTermin.userEdit(QStringLiteral("15.07.2030"));
+                 task->cmdUlozit.userClick();
+                 ASSERT_EQ(p.db().scalar(QStringLiteral("SELECT count(*) FROM ukoly WHERE id_kvarelu = 1")).toInt(), 1);
+             },
+             false),
+         asTheWriteBegins, QString(), false, onlyTheOtherEditWritten(false)},
+        {"kvarel edit, the notes' right taken as the write begins", partRight(Right::ModifyNotes),
+         editPart([](Program&, frmKvarely& w) { w.txtPoznamky.userEdit(QStringLiteral("nová")); }, true),
+         asTheWriteBegins, QString(), false, onlyTheOtherEditWritten(true)},
+        {"kvarel edit, the documents' right taken as the write begins", partRight(Right::ModifyDocuments),
+         editPart([](Program&, frmKvarely& w) { w.lstDokumenty.addItem(QStringLiteral("b.doc")); }, false),
+         asTheWriteBegins, QString(), false, onlyTheOtherEditWritten(false)},
+        {"kvarel deleted, a part's right taken as the write begins", partRight(Right::ModifyTasks), deleteKvarel,
+         asTheWriteBegins, QStringLiteral("Nemáte oprávnění kvarel vymazat !"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -442,6 +605,64 @@ TEST(TakenMeanwhile, TheWriteAfterTheAnswerJudgesTheFileAsItIsThen) {
             c.written(p);
         else
             EXPECT_EQ(p.contents().toStdString(), before.toStdString());
+    }
+}
+
+// The rights a write reads again in its transaction are its own: with those
+// alone in eva's group, and nothing taken meanwhile, each write goes through.
+TEST(TakenMeanwhile, EachWriteGoesThroughWithItsOwnRightsAlone) {
+    const auto noQuestion = [](Program&, const Meanwhile&) {};
+    const QList<Right> parts = {Right::ModifyItem,      Right::ModifyEvaluation, Right::ModifyRegulationEntries,
+                                Right::ModifyProgramme, Right::ModifyTasks,      Right::ModifyNotes,
+                                Right::ModifyDocuments};
+    const struct {
+        const char* label;
+        QList<Right> rights;
+        std::function<Command(Program&)> open;
+        std::function<void(Program&, const Meanwhile&)> answers;
+        bool staysOpen = false;  // else the window closed
+    } cases[] = {
+        {"code-list rename",
+         {codeLists()[0].modifyRight},
+         renameCentre,
+         duringQuestion("Změna střediska bude provedena", Answer::Yes)},
+        {"own setting saved",
+         {Right::OwnSettings},
+         settingsButton(&frmNastaveni::cmdUlozit),
+         duringSettingDialog(frmNastaveniNazev::kName)},
+        {"own setting restored",
+         {Right::OwnSettings},
+         settingsButton(&frmNastaveni::cmdObnovit),
+         duringSettingDialog(frmNastaveniVyber::kName)},
+        {"own setting deleted",
+         {Right::OwnSettings},
+         settingsButton(&frmNastaveni::cmdVymaz),
+         duringSettingDialog(frmNastaveniVyber::kName),
+         true},
+        {"algorithm saved", {Right::Algorithms}, editAlgorithm, noQuestion},
+        {"scales saved", {Right::Scales}, editScales, noQuestion},
+        {"task saved", {Right::ModifyTasks}, addTask, noQuestion},
+        // Only the note is the notes' part; the fulfilment date stays.
+        {"kvarel edit", {Right::ModifyNotes}, editKvarel(true), noQuestion},
+        {"kvarel deleted", parts, deleteKvarel, noQuestion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Program p;
+        QString prava(64, QLatin1Char('0'));
+        for (Right r : c.rights)
+            prava[position(r) - 1] = QLatin1Char('1');
+        p.db().execute(QStringLiteral("UPDATE skupiny SET prava = ? WHERE skupina = 'sklad'"), {prava});
+        const Command command = c.open(p);
+        ASSERT_TRUE(command.button);
+        ASSERT_TRUE(p.dialogs.done());
+        c.answers(p, [] {});
+        const QString before = p.contents();
+        // Any message not scripted fails the case.
+        command.button->userClick();
+        EXPECT_TRUE(p.dialogs.done());
+        EXPECT_EQ(p.ctx.forms.isLoaded(command.window), c.staysOpen);
+        EXPECT_NE(p.contents().toStdString(), before.toStdString());
     }
 }
 

@@ -84,6 +84,11 @@ QString entryText(const QString& text, int columnSize) {
 
 using Columns = std::vector<std::pair<QString, QVariant>>;
 
+// The parts of a kvarel, each with its own right to modify it.
+const QList<Right> kParts = {Right::ModifyItem,      Right::ModifyEvaluation, Right::ModifyRegulationEntries,
+                             Right::ModifyProgramme, Right::ModifyTasks,      Right::ModifyNotes,
+                             Right::ModifyDocuments};
+
 class Save {
 public:
     explicit Save(frmKvarely& w)
@@ -109,12 +114,35 @@ public:
     }
 
 private:
+    // What this command knows of the right to modify a part: none until it
+    // is first read.
+    std::optional<bool>& known(Right part) { return rights_[position(part) - position(Right::ModifyItem)]; }
+
     // The right to modify a part of the kvarel, read once per save before
     // its questions (and again in its write).
-    bool allowed(Right r) {
-        std::optional<bool>& known = rights_[position(r) - position(Right::ModifyItem)];
-        if (!known) known = hasRight(ctx_.st, r);
-        return *known;
+    bool allowed(Right part) {
+        std::optional<bool>& k = known(part);
+        if (!k) k = hasRight(ctx_.st, part);
+        return *k;
+    }
+
+    // The parts whose rights the values were taken with.
+    QList<Right> partsAllowed() {
+        QList<Right> parts;
+        for (Right part : kParts)
+            if (known(part).value_or(false)) parts << part;
+        return parts;
+    }
+
+    // Runs `write` in the write transaction once the rights of `parts` are
+    // read again inside it and all still granted. A right another copy took
+    // meanwhile counts as refused for the rest of the command; false then,
+    // with nothing written. Throws DbError.
+    bool writeWithParts(const QList<Right>& parts, const RightedWrite& write) {
+        const QList<Right> taken = writeWithRights(ctx_.st, parts, write);
+        for (Right part : taken)
+            known(part) = false;
+        return taken.isEmpty();
     }
 
     // nullopt when a date box holds no date the save can take.
@@ -273,21 +301,6 @@ private:
         return c;
     }
 
-    // The rights of the parts the values were taken with, read again: true
-    // when one of them is gone, which then counts as refused for the rest of
-    // the save. Throws DbError.
-    bool partRightTaken() {
-        bool taken = false;
-        for (int p = position(Right::ModifyItem); p <= position(Right::ModifyDocuments); ++p) {
-            std::optional<bool>& known = rights_[p - position(Right::ModifyItem)];
-            if (known.value_or(false) && !hasRight(ctx_.st, Right(p))) {
-                known = false;
-                taken = true;
-            }
-        }
-        return taken;
-    }
-
     // The values again with the rights as they are now, tested as at the
     // press, and written; the questions already answered stand.
     KvarelSaveOutcome writeAgain(bool copy) {
@@ -299,15 +312,9 @@ private:
     }
 
     KvarelSaveOutcome write(KvarelValues v, bool testDuplicate, bool copy) {
-        try {
-            Database::Transaction tx(db_);
-            // Another copy may have taken the right of a part while the
-            // questions were open: that part keeps what is stored, as at a
-            // press without the right.
-            if (partRightTaken()) {
-                tx.rollback();
-                return writeAgain(copy);
-            }
+        // The write itself, inside the transaction in which the rights of
+        // the parts were read again.
+        const auto writeKvarel = [&](Database::Transaction& tx) -> KvarelSaveOutcome {
             // Another copy may have deleted the kvarel meanwhile, and saved a
             // new one that took its number: nothing is written into that.
             if (action_ == WindowAction::Upravit && !w_.holdsLoadedKvarel(db_)) throw RowNotChanged{0};
@@ -345,6 +352,15 @@ private:
             tx.commit();
             w_.txtKlasifikace.setText(numberText(klasifikace));
             return KvarelSaveOutcome::Closed;
+        };
+        try {
+            KvarelSaveOutcome outcome = KvarelSaveOutcome::KeptOpen;
+            // Another copy may have taken the right of a part while the
+            // questions were open: that part keeps what is stored, as at a
+            // press without the right.
+            if (!writeWithParts(partsAllowed(), [&](Database::Transaction& tx) { outcome = writeKvarel(tx); }))
+                return writeAgain(copy);
+            return outcome;
         } catch (const RowNotChanged& e) {
             showRowFailure(dlg_, e.errorCode);
         } catch (const DbError& e) {
@@ -442,21 +458,17 @@ private:
     // is not its own.
     KvarelSaveOutcome deleteKvarel() {
         try {
-            Database::Transaction tx(db_);
-            for (int p = position(Right::ModifyItem); p <= position(Right::ModifyDocuments); ++p)
-                if (!hasRight(ctx_.st, Right(p))) {
-                    tx.rollback();
-                    dlg_.inform(QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
-                                Icon::Exclamation);
-                    return KvarelSaveOutcome::KeptOpen;
-                }
-            if (!w_.holdsLoadedKvarel(db_)) return KvarelSaveOutcome::Closed;
-            const int number = loaded_.id;
-            db_.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {number});
-            db_.execute(QStringLiteral("DELETE FROM ukoly WHERE id_kvarelu = ?"), {number});
-            db_.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {number});
-            tx.commit();
-            return KvarelSaveOutcome::Closed;
+            const bool granted = writeWithParts(kParts, [&](Database::Transaction& tx) {
+                if (!w_.holdsLoadedKvarel(db_)) return;
+                const int number = loaded_.id;
+                db_.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {number});
+                db_.execute(QStringLiteral("DELETE FROM ukoly WHERE id_kvarelu = ?"), {number});
+                db_.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {number});
+                tx.commit();
+            });
+            if (granted) return KvarelSaveOutcome::Closed;
+            dlg_.inform(QStringLiteral("Nemáte oprávnění kvarel vymazat !"), QStringLiteral("Kvarel"),
+                        Icon::Exclamation);
         } catch (const DbError& e) {
             showEngineFailure(dlg_, e);
         }
