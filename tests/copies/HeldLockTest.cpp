@@ -35,11 +35,11 @@
 #include "shell/Startup.h"
 #include "support/ChildProcess.h"
 #include "support/CopiedDatabase.h"
+#include "support/HeldLock.h"
 #include "support/ShortBusyTimeout.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 
 #include <functional>
 
@@ -112,24 +112,7 @@ public:
     }
 };
 
-// Another copy holds the file: "write" keeps out writers, "exclusive"
-// readers too.
-class HeldFile {
-public:
-    HeldFile(const Program& p, const char* lock) : release_(p.dir.path(QStringLiteral("release"))) {
-        holder_ = startChild(QStringLiteral("holdLock"), {p.ctx.st.db->path(), QString::fromLatin1(lock), release_});
-        EXPECT_TRUE(waitForLine(*holder_, QStringLiteral("locked")));
-    }
-    ~HeldFile() {
-        QFile(release_).open(QIODevice::WriteOnly);
-        finish(*holder_);
-        EXPECT_EQ(holder_->exitCode(), 0);
-    }
-
-private:
-    QString release_;
-    std::unique_ptr<QProcess> holder_;
-};
+using Lock = HeldLock::Kind;
 
 // The busy message, alone or after the window's own sentence.
 void expectBusy(ScriptedDialogs& dialogs) { dialogs.expectMessage(busyMessage(), Answer::Ok, true); }
@@ -156,7 +139,7 @@ TEST(HeldLock, AWindowWhoseLoadCannotReadItsTableDoesNotOpen) {
         if (c.prepare) c.prepare(p);
         const QString before = contents(p.db());
         {
-            const HeldFile held(p, "exclusive");
+            const HeldLock held(p.db().path(), Lock::Exclusive);
             expectBusy(p.dialogs);
             EXPECT_FALSE(p.openByCommand(c.window));
             ASSERT_FALSE(p.dialogs.messages().empty());
@@ -173,7 +156,7 @@ TEST(HeldLock, AWindowLoadsWhileAnotherCopyIsInTheMiddleOfASave) {
         SCOPED_TRACE(window.toStdString());
         Program p;
         p.pointOverviewAt(1, QStringLiteral("upravit"));
-        const HeldFile held(p, "write");
+        const HeldLock held(p.db().path());
         EXPECT_TRUE(p.openByCommand(window));
         EXPECT_TRUE(p.dialogs.messages().empty());
     }
@@ -183,7 +166,7 @@ TEST(HeldLock, AWindowLoadsWhileAnotherCopyIsInTheMiddleOfASave) {
 // lock, then the command; `form` is the window that must stay open.
 struct SavingCommand {
     const char* label;
-    std::vector<const char*> locks;  // the lock kinds that keep it from its data
+    std::vector<Lock> locks;  // the locks that keep it from its data
     std::function<QString(Program&)> prepare;
     std::function<void(Program&)> run;
     // What is asked before the failure while readers are let in.
@@ -191,8 +174,7 @@ struct SavingCommand {
 };
 
 std::vector<SavingCommand> savingCommands() {
-    const char* both[] = {"write", "exclusive"};
-    auto all = std::vector<const char*>(std::begin(both), std::end(both));
+    const std::vector<Lock> all = {Lock::Write, Lock::Exclusive};
     return {
         {"scales", all,
          [](Program& p) {
@@ -208,7 +190,7 @@ std::vector<SavingCommand> savingCommands() {
          [](Program& p) { p.ctx.forms.find<frmHodnoceniV>(frmHodnoceniV::kName)->cmdUlozit.userClick(); }},
         // The threshold is kept in the settings store: only its right is read.
         {"threshold",
-         {"exclusive"},
+         {Lock::Exclusive},
          [](Program& p) {
              p.show<frmHranice>(frmHranice::kName)->txtHranice.userEdit(QStringLiteral("150"));
              return frmHranice::kName;
@@ -299,8 +281,8 @@ std::vector<SavingCommand> savingCommands() {
 TEST(HeldLock, EverySavingCommandReportsTheBusyFileAndKeepsTheWindowOpen) {
     const ShortBusyTimeout shortTimeout(300);
     for (const SavingCommand& c : savingCommands()) {
-        for (const char* lock : c.locks) {
-            SCOPED_TRACE(std::string(c.label) + ", " + lock);
+        for (const Lock lock : c.locks) {
+            SCOPED_TRACE(std::string(c.label) + (lock == Lock::Exclusive ? ", exclusive" : ", write"));
             Program p;
             const QString window = c.prepare(p);
             ASSERT_TRUE(p.ctx.forms.isLoaded(window));
@@ -308,8 +290,8 @@ TEST(HeldLock, EverySavingCommandReportsTheBusyFileAndKeepsTheWindowOpen) {
             const size_t asked = p.dialogs.messages().size();
             const QString before = contents(p.db());
             {
-                const HeldFile held(p, lock);
-                if (c.askedFirst && std::string(lock) == "write") c.askedFirst(p);
+                const HeldLock held(p.db().path(), lock);
+                if (c.askedFirst && lock == Lock::Write) c.askedFirst(p);
                 expectBusy(p.dialogs);
                 c.run(p);
                 ASSERT_GT(p.dialogs.messages().size(), asked);
@@ -328,7 +310,7 @@ TEST(HeldLock, AMainWindowThatCannotReadTheRightsSaysSoOnceAndGrantsNothing) {
     const ShortBusyTimeout shortTimeout(300);
     Program p;
     p.ctx.forms.unload(MDIKvarely::kName);
-    const HeldFile held(p, "exclusive");
+    const HeldLock held(p.db().path(), Lock::Exclusive);
     expectBusy(p.dialogs);
     auto* main = p.show<MDIKvarely>(MDIKvarely::kName);
     ASSERT_TRUE(main);

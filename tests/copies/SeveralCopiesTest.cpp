@@ -15,6 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/frmLogin.h"
 #include "support/ChildProcess.h"
+#include "support/HeldLock.h"
 #include "support/ScopedHook.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ShortBusyTimeout.h"
@@ -110,23 +111,6 @@ ZRV_CHILD_ROLE(addItems) {
             saveCodeListItem(ctx, centres(), {WindowAction::Novy, QString(), -1, QStringLiteral("položka %1").arg(i)});
         say(QStringLiteral("%1\t%2\t%3").arg(i).arg(int(o)).arg(dialogs.last));
     }
-    return 0;
-}
-
-// Another copy in the middle of a save: holds the write lock ("write") or
-// the lock that keeps out readers too ("exclusive") until the file args[2]
-// appears.
-ZRV_CHILD_ROLE(holdLock) {
-    auto db = Database::open(args.at(0), defaultDatabasePassword());
-    if (args.at(1) == QLatin1String("exclusive")) {
-        db->execute("BEGIN EXCLUSIVE");
-    } else {
-        db->execute("BEGIN IMMEDIATE");
-        db->execute("INSERT INTO strediska (stredisko) VALUES ('rozepsaná')");
-    }
-    say(QStringLiteral("locked"));
-    waitForFile(args.at(2));
-    db->execute("ROLLBACK");
     return 0;
 }
 
@@ -277,10 +261,7 @@ TEST(SeveralCopies, ASaveKeptWaitingPastTheTimeoutSaysTheFileIsBusyAndKeepsTheTe
     const ShortBusyTimeout shortTimeout(300);
     CodeListBench b;
     b.ctx.st.NastCis = QStringLiteral("moje");
-    const QString path = b.db().path();
-    const QString release = b.dir.path("release");
-    auto holder = startChild("holdLock", {path, "write", release});
-    ASSERT_TRUE(waitForLine(*holder, "locked"));
+    HeldLock held(b.db().path());
 
     CodeListEditForm* e = b.showEdit(centres(), "novy");
     ASSERT_TRUE(e);
@@ -294,9 +275,7 @@ TEST(SeveralCopies, ASaveKeptWaitingPastTheTimeoutSaysTheFileIsBusyAndKeepsTheTe
 
     // The other copy's save ends without keeping its row: pressed again, the
     // save goes through.
-    touch(release);
-    finish(*holder);
-    EXPECT_EQ(holder->exitCode(), 0);
+    held.release();
     e->cmdUlozit.userClick();
     EXPECT_FALSE(b.isOpen(centres()));
     EXPECT_EQ(b.items(centres()), QStringList{"Nová položka"});
@@ -318,22 +297,20 @@ TEST(SeveralCopies, ALoginWhileAnotherCopyHoldsTheFile) {
     const ShortBusyTimeout shortTimeout(300);
     enum Outcome { LoggedIn, Busy, Damaged };
     struct Case {
-        const char* lock;
-        bool cut;  // the file less its last 1,000 bytes
+        bool exclusive;  // the lock that keeps readers out too, else the write lock
+        bool cut;        // the file less its last 1,000 bytes
         Outcome outcome;
     };
     // A copy writing is never taken for damage, nor damage for a copy
     // writing; a file that cannot be read cannot be called damaged.
-    for (const Case c : {Case{"write", false, LoggedIn}, Case{"exclusive", false, Busy}, Case{"write", true, Damaged},
-                         Case{"exclusive", true, Busy}}) {
-        SCOPED_TRACE(std::string(c.lock) + (c.cut ? " cut" : ""));
+    for (const Case c :
+         {Case{false, false, LoggedIn}, Case{true, false, Busy}, Case{false, true, Damaged}, Case{true, true, Busy}}) {
+        SCOPED_TRACE(std::string(c.exclusive ? "exclusive" : "write") + (c.cut ? " cut" : ""));
         TempDir dir;
         const QString path = dir.path("zrv.mdb");
         NewDatabaseFile::create(path, defaultDatabasePassword());
         const QString engineText = c.cut ? cutShort(path) : QString();
-        const QString release = dir.path("release");
-        auto holder = startChild("holdLock", {path, QString::fromLatin1(c.lock), release});
-        ASSERT_TRUE(waitForLine(*holder, "locked"));
+        HeldLock held(path, c.exclusive ? HeldLock::Kind::Exclusive : HeldLock::Kind::Write);
 
         Copy copy(path);
         const QString damaged = damagedFileMessage(path, engineText);
@@ -343,9 +320,7 @@ TEST(SeveralCopies, ALoginWhileAnotherCopyHoldsTheFile) {
             EXPECT_EQ(copy.dialogs.messages().back().icon, c.outcome == Busy ? Icon::Exclamation : Icon::Critical);
         }
 
-        touch(release);
-        finish(*holder);
-        EXPECT_EQ(holder->exitCode(), 0);
+        held.release();
         if (c.outcome == Busy) {
             copy.logInAsAdministrator(c.cut ? damaged : QString());
             EXPECT_EQ(copy.ctx.st.Prihlasen, !c.cut);
@@ -359,21 +334,19 @@ TEST(SeveralCopies, ALoginWhileAnotherCopyHoldsTheFile) {
 TEST(SeveralCopies, TheCheckOfAFileWaitsForACopyWritingIt) {
     const ShortBusyTimeout shortTimeout(300);
     struct Case {
-        const char* lock;
+        bool exclusive;
         bool cut;
         bool busy;
     };
-    for (const Case c : {Case{"exclusive", false, true}, Case{"exclusive", true, true}, Case{"write", true, false},
-                         Case{"write", false, false}}) {
-        SCOPED_TRACE(std::string(c.lock) + (c.cut ? " cut" : ""));
+    for (const Case c :
+         {Case{true, false, true}, Case{true, true, true}, Case{false, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(std::string(c.exclusive ? "exclusive" : "write") + (c.cut ? " cut" : ""));
         TempDir dir;
         const QString path = dir.path("zrv.mdb");
         NewDatabaseFile::create(path, defaultDatabasePassword());
         const QString engineText = c.cut ? cutShort(path) : QString();
         auto db = Database::open(path, defaultDatabasePassword());
-        const QString release = dir.path("release");
-        auto holder = startChild("holdLock", {path, QString::fromLatin1(c.lock), release});
-        ASSERT_TRUE(waitForLine(*holder, "locked"));
+        HeldLock held(path, c.exclusive ? HeldLock::Kind::Exclusive : HeldLock::Kind::Write);
 
         if (c.busy) {
             try {
@@ -386,9 +359,7 @@ TEST(SeveralCopies, TheCheckOfAFileWaitsForACopyWritingIt) {
         } else {
             EXPECT_EQ(db->firstDamage().toStdString(), engineText.toStdString());
         }
-        touch(release);
-        finish(*holder);
-        EXPECT_EQ(holder->exitCode(), 0);
+        held.release();
         EXPECT_EQ(db->firstDamage().toStdString(), engineText.toStdString());
     }
 }

@@ -10,10 +10,10 @@
 #include "copies/RecordCopy.h"
 #include "shell/DatabaseChoice.h"
 #include "shell/MDIKvarely.h"
+#include "support/HeldLock.h"
 #include "support/ShortBusyTimeout.h"
 #include "support/TableRows.h"
 #include "support/TempDir.h"
-#include "support/WriteLockHolder.h"
 
 #include <optional>
 
@@ -77,7 +77,7 @@ void refusedStornoThen(Closing closing, Cause cause) {
     ASSERT_TRUE(waiting);
     ASSERT_EQ(t.copy.listedTasks(*w), QStringList{"úkol 1"});
 
-    std::optional<WriteLockHolder> held;
+    std::optional<HeldLock> held;
     const QString trigger = QStringLiteral(
         "CREATE TRIGGER zadny_vymaz BEFORE DELETE ON ukoly "
         "BEGIN SELECT RAISE(ABORT, 'vymaz odmitnut'); END");

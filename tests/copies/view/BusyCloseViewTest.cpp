@@ -13,9 +13,9 @@
 #include "register/record/view/KvarelViews.h"
 #include "register/view/TaskViews.h"
 #include "support/CloseBox.h"
+#include "support/HeldLock.h"
 #include "support/ShortBusyTimeout.h"
 #include "support/ViewBench.h"
-#include "support/WriteLockHolder.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -143,7 +143,7 @@ TEST_P(BusyCloseViewTest, TheWindowStaysWhileItsTasksCannotBeRemoved) {
     mainWindow()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow(), test::kEventWaitMs));
 
-    test::WriteLockHolder held(ctx.st.db->path());
+    test::HeldLock held(ctx.st.db->path());
     EXPECT_EQ(shownBy([&] { close(c.way); }), kNotRemoved.toStdString());
     if (HasFatalFailure()) return;
     // Shown as it was, with its task.
