@@ -390,12 +390,14 @@ int main(int argc, char** argv) {
     // Each side runs twice, alternating, and its better time counts: the
     // first large run of a process pays for memory that later runs reuse.
     double base = 1e9, program = 1e9;
+    ExportOptions dataSheet;
+    dataSheet.kvarelyN = true;
     for (int round = 0; round < 2; ++round) {
         base = std::min(base, baseline(path, key, dir.filePath(QStringLiteral("baseline.xlsx"))));
         QElapsedTimer timer;
         timer.start();
         {
-            ExportSource source = ExportSource::read(*db, {}, QString(), false);
+            ExportSource source = ExportSource::read(*db, {}, QString(), false, dataSheet);
             NoProgress progress;
             Workbook book;
             writeKvarelyData(book, source, progress);
@@ -424,7 +426,7 @@ int main(int argc, char** argv) {
         timer.start();
         Workbook model;
         {
-            ExportSource source = ExportSource::read(*db, {}, QString(), false);
+            ExportSource source = ExportSource::read(*db, {}, QString(), false, options);
             NoProgress progress;
             ExportRun run(ctx, ctx.fileDialog, source, options, progress);
             run.build(model);
