@@ -271,7 +271,7 @@ TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
         dialogs.expectMessage(kView, Answer::No);
         w->cmdExport.userClick();
         ASSERT_TRUE(dialogs.done());
-        ASSERT_EQ(QStringLiteral("saved %1").arg(round), said);
+        ASSERT_EQ(QStringLiteral("saved %1").arg(round).toStdString(), said.toStdString());
         ASSERT_EQ(QStringLiteral("K1 v%1").arg(round),
                   db().scalar(QStringLiteral("SELECT kvarel FROM kvarely WHERE id = 1")).toString());
         // Kvarel 1 and the type's name as the save left them.
