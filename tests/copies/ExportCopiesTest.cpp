@@ -122,6 +122,15 @@ protected:
             box->userClick();
         return w;
     }
+    // An export into `file`: Yes to the count question, No to the view
+    // question; whether every dialog came as expected.
+    bool exportTo(frmExportXls* w, const QString& file) {
+        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
+        dialogs.expectFile(file);
+        dialogs.expectMessage(kView, Answer::No);
+        w->cmdExport.userClick();
+        return dialogs.done();
+    }
 };
 
 // The version marks of every text cell of the workbook, and how many cells
@@ -266,11 +275,7 @@ TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
         SCOPED_TRACE(round);
         said.clear();
         built = {-1, -1};
-        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
-        dialogs.expectFile(out(QStringLiteral("kolo%1.xlsx").arg(round)));
-        dialogs.expectMessage(kView, Answer::No);
-        w->cmdExport.userClick();
-        ASSERT_TRUE(dialogs.done());
+        ASSERT_TRUE(exportTo(w, out(QStringLiteral("kolo%1.xlsx").arg(round))));
         ASSERT_EQ(QStringLiteral("saved %1").arg(round).toStdString(), said.toStdString());
         ASSERT_EQ(QStringLiteral("K1 v%1").arg(round),
                   db().scalar(QStringLiteral("SELECT kvarel FROM kvarely WHERE id = 1")).toString());
@@ -303,11 +308,7 @@ TEST_F(ExportCopiesTest, AfterAnotherCopysSaveTheReadStartsAgainAtOnce) {
         SCOPED_TRACE(gap);
         between = 0;
         const QString file = out(QStringLiteral("mezera%1.xlsx").arg(gap));
-        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
-        dialogs.expectFile(file);
-        dialogs.expectMessage(kView, Answer::No);
-        w->cmdExport.userClick();
-        ASSERT_TRUE(dialogs.done());
+        ASSERT_TRUE(exportTo(w, file));
         ASSERT_EQ(gap, saved);
         EXPECT_EQ(gap + kGaps, between);
         const Marks m = marksOf(readWorkbook(file));
@@ -346,11 +347,7 @@ TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
         everyRead = every;
         const int before = asked;
         const QString file = out(QStringLiteral("%1.xlsx").arg(every));
-        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
-        dialogs.expectFile(file);
-        dialogs.expectMessage(kView, Answer::No);
-        w->cmdExport.userClick();
-        ASSERT_TRUE(dialogs.done());
+        ASSERT_TRUE(exportTo(w, file));
         ASSERT_GT(asked, before);
         EXPECT_LT(asked, kMostSaves) << "the export kept reading while the other copy saved";
         // A save between the reads of the first export goes through at once.
