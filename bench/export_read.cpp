@@ -31,10 +31,14 @@ namespace {
 
 constexpr int kKvarely = 32767, kEntries = 10, kTasks = 3;
 
-// The statements of the read, in its order.
-constexpr const char* kReads[] = {"SELECT * FROM hodnoceni", "SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid",
-                                  "SELECT * FROM kvarely ORDER BY rowid",
-                                  "SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"};
+// The statements of the read, in its order; of kvarely the columns that a
+// sheet shows.
+constexpr const char* kReads[] = {
+    "SELECT * FROM hodnoceni", "SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid",
+    "SELECT id, stredisko, cinnost, slozka, kvarel, dopad, monitoring, vazba, klasifikace, cil, hodnota, zdroje, "
+    "vlastnik, termin, splneno, poznamky, hodnoceni1, hodnoceni2, hodnoceni3, hodnoceni4, hodnoceni5, hodnoceni6, "
+    "hodnoceni7, hodnoceni8, hodnoceni9, hodnoceni10 FROM kvarely ORDER BY rowid",
+    "SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"};
 
 void fill(Database& db) {
     Database::Transaction t(db);

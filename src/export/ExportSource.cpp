@@ -16,10 +16,20 @@ QHash<qint64, QVector<int>> byKvarel(const Rows& rows) {
     return out;
 }
 
+QString shownColumns() {
+    QStringList columns{QStringLiteral("id")};
+    for (const ExportField& f : kExportFields)
+        if (f.rows == ExportField::Rows::Field) columns << QLatin1String(f.field);
+    for (int i = 1; i <= 10; ++i)
+        columns << QStringLiteral("hodnoceni%1").arg(i);
+    return columns.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString ExportSource::selectSql(const KvarelFilter& filter, const QString& sortField, bool descending) {
-    QString sql = QStringLiteral("SELECT * FROM kvarely");
+    static const QString columns = shownColumns();
+    QString sql = QStringLiteral("SELECT %1 FROM kvarely").arg(columns);
     if (!filter.isEmpty()) sql += QLatin1Char(' ') + filter.whereClause();
     // The field comes from the fixed table of captions, never from typing.
     if (sortField.isEmpty())

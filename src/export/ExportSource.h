@@ -28,6 +28,8 @@ public:
     // every attempt, the data version compared after the first of them.
     static inline std::function<void()> betweenReadsForTest;
 
+    // The selected kvarely with the columns that a sheet shows: the id, the
+    // field of each field box and the ten grade texts.
     const Rows& kvarely() const { return kvarely_; }
     int count() const { return kvarely_.count(); }
     // The column of a field of kvarely in the selection.
