@@ -169,10 +169,14 @@ double baseline(const QString& dbPath, const QString& key, const QString& xlsx) 
     return timer.nsecsElapsed() / 1e9;
 }
 
-// Reads every row of the three tables the formatted sheet shows.
+// Reads every row of the three tables the formatted sheet shows, of kvarely
+// the columns that a sheet shows.
 void readRaw(sqlite3* db) {
-    for (const char* sql : {"SELECT * FROM kvarely ORDER BY rowid", "SELECT * FROM legislativa ORDER BY rowid",
-                            "SELECT * FROM hodnoceni ORDER BY cr"}) {
+    for (const char* sql :
+         {"SELECT id, stredisko, cinnost, slozka, kvarel, dopad, monitoring, vazba, klasifikace, cil, hodnota, zdroje, "
+          "vlastnik, termin, splneno, poznamky, hodnoceni1, hodnoceni2, hodnoceni3, hodnoceni4, hodnoceni5, "
+          "hodnoceni6, hodnoceni7, hodnoceni8, hodnoceni9, hodnoceni10 FROM kvarely ORDER BY rowid",
+          "SELECT * FROM legislativa ORDER BY rowid", "SELECT * FROM hodnoceni ORDER BY cr"}) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW)
@@ -390,12 +394,14 @@ int main(int argc, char** argv) {
     // Each side runs twice, alternating, and its better time counts: the
     // first large run of a process pays for memory that later runs reuse.
     double base = 1e9, program = 1e9;
+    ExportOptions dataSheet;
+    dataSheet.kvarelyN = true;
     for (int round = 0; round < 2; ++round) {
         base = std::min(base, baseline(path, key, dir.filePath(QStringLiteral("baseline.xlsx"))));
         QElapsedTimer timer;
         timer.start();
         {
-            ExportSource source = ExportSource::read(*db, {}, QString(), false);
+            ExportSource source = ExportSource::read(*db, {}, QString(), false, dataSheet);
             NoProgress progress;
             Workbook book;
             writeKvarelyData(book, source, progress);
@@ -424,7 +430,7 @@ int main(int argc, char** argv) {
         timer.start();
         Workbook model;
         {
-            ExportSource source = ExportSource::read(*db, {}, QString(), false);
+            ExportSource source = ExportSource::read(*db, {}, QString(), false, options);
             NoProgress progress;
             ExportRun run(ctx, ctx.fileDialog, source, options, progress);
             run.build(model);

@@ -1,12 +1,13 @@
 // The export's read at the register's largest size: 32,767 kvarely, ten
 // regulation entries and three partial tasks each, read at one moment as the
-// export window reads them before its count question. Against the bare
-// library reading the same rows in one read transaction. The read takes the
-// shared lock for one statement at a time: the longest statement, fetched as
-// the program fetches rows, is how long the read keeps another copy's save
-// waiting. Then the read again while another connection saves one kvarel
-// after another throughout it: the longest of its saves is how long they
-// waited, and the read's time counts its repeats.
+// export window reads them for a workbook of every sheet, before its count
+// question. Against the bare library reading the same rows in one read
+// transaction. The read takes the shared lock for one statement at a time:
+// the longest statement, fetched as the program fetches rows, is how long
+// the read keeps another copy's save waiting. Then the read again while
+// another connection saves one kvarel after another throughout it: the
+// longest of its saves is how long they waited, and the read's time, against
+// the quiet read's, counts its repeats.
 #include "common/Database.h"
 #include "common/SettingsStore.h"
 #include "export/ExportSource.h"
@@ -30,10 +31,14 @@ namespace {
 
 constexpr int kKvarely = 32767, kEntries = 10, kTasks = 3;
 
-// The statements of the read.
-constexpr const char* kReads[] = {"SELECT * FROM kvarely ORDER BY rowid",
-                                  "SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid",
-                                  "SELECT * FROM legislativa ORDER BY id_kvarelu, rowid", "SELECT * FROM hodnoceni"};
+// The statements of the read, in its order; of kvarely the columns that a
+// sheet shows.
+constexpr const char* kReads[] = {
+    "SELECT * FROM hodnoceni", "SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid",
+    "SELECT id, stredisko, cinnost, slozka, kvarel, dopad, monitoring, vazba, klasifikace, cil, hodnota, zdroje, "
+    "vlastnik, termin, splneno, poznamky, hodnoceni1, hodnoceni2, hodnoceni3, hodnoceni4, hodnoceni5, hodnoceni6, "
+    "hodnoceni7, hodnoceni8, hodnoceni9, hodnoceni10 FROM kvarely ORDER BY rowid",
+    "SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"};
 
 void fill(Database& db) {
     Database::Transaction t(db);
@@ -140,7 +145,9 @@ Timed programRead(Database& db, const QString& path, const QString& key, bool sa
         std::this_thread::yield();
     QElapsedTimer timer;
     timer.start();
-    const ExportSource source = ExportSource::read(db, {}, QString(), false);
+    ExportOptions everything;
+    everything.kvarelyN = everything.dilciN = everything.legislativaN = true;
+    const ExportSource source = ExportSource::read(db, {}, QString(), false, everything);
     t.read = timer.nsecsElapsed() / 1e9;
     done = true;
     if (saver.joinable()) saver.join();
@@ -172,7 +179,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "export read: ratio %.2f (program %.2f s, baseline %.2f s); longest statement %.2f s; while saving "
-        "throughout: read %.2f s, longest of %d saves %.2f s\n",
-        alone.read / base, alone.read, base, longest, saving.read, saving.saves, saving.longestSave);
+        "throughout: read %.2f s, %.2f times the quiet read, longest of %d saves %.2f s\n",
+        alone.read / base, alone.read, base, longest, saving.read, saving.read / alone.read, saving.saves,
+        saving.longestSave);
     return 0;
 }

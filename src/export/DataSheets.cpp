@@ -45,7 +45,8 @@ std::vector<Bound> bindColumns(const Rows& rows, const std::vector<Column>& colu
 }
 
 CellValue valueOf(const Rows& rows, int r, const Bound& b) {
-    return fieldCell(b.column < 0 ? QVariant() : rows.value(r, b.column), b.kind);
+    static const QVariant none;
+    return fieldCell(b.column < 0 ? none : rows.row(r).at(b.column), b.kind);
 }
 
 void writeHeader(Sheet& sheet, const std::vector<Column>& columns, int firstCol = 0) {

@@ -26,6 +26,17 @@ struct ExportOptions {
         return false;
     }
     bool anyDataSheet() const { return kvarelyN || dilciN || legislativaN; }
+
+    // What the chosen sheets show beside the kvarely. The sheet "kvarely"
+    // has blocks only when a field box is checked, so the task table under
+    // them needs one too.
+    bool showsTypeNames() const { return field(FieldBox::Hodnoceni) || kvarelyN; }
+    bool showsTasks() const { return (dilci && anyField()) || dilciN; }
+    bool showsEntries() const {
+        for (const ExportField& f : kExportFields)
+            if (f.rows == ExportField::Rows::Entry && field(f.box)) return true;
+        return legislativaN;
+    }
 };
 
 }  // namespace zrv

@@ -2,6 +2,8 @@
 
 #include "evaluation/EvaluationTypeNames.h"
 
+#include <vector>
+
 namespace zrv {
 
 namespace {
@@ -14,10 +16,20 @@ QHash<qint64, QVector<int>> byKvarel(const Rows& rows) {
     return out;
 }
 
+QString shownColumns() {
+    QStringList columns{QStringLiteral("id")};
+    for (const ExportField& f : kExportFields)
+        if (f.rows == ExportField::Rows::Field) columns << QLatin1String(f.field);
+    for (int i = 1; i <= 10; ++i)
+        columns << QStringLiteral("hodnoceni%1").arg(i);
+    return columns.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString ExportSource::selectSql(const KvarelFilter& filter, const QString& sortField, bool descending) {
-    QString sql = QStringLiteral("SELECT * FROM kvarely");
+    static const QString columns = shownColumns();
+    QString sql = QStringLiteral("SELECT %1 FROM kvarely").arg(columns);
     if (!filter.isEmpty()) sql += QLatin1Char(' ') + filter.whereClause();
     // The field comes from the fixed table of captions, never from typing.
     if (sortField.isEmpty())
@@ -31,30 +43,45 @@ Rows ExportSource::select(Database& db, const KvarelFilter& filter, const QStrin
     return db.query(selectSql(filter, sortField, descending), filter.params());
 }
 
-ExportSource ExportSource::read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending) {
-    const auto readAll = [&] {
-        Read r;
-        r.kvarely = select(db, filter, sortField, descending);
-        if (betweenReadsForTest) betweenReadsForTest();
-        r.tasks = db.query(QStringLiteral("SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid"));
-        r.entries = db.query(QStringLiteral("SELECT * FROM legislativa ORDER BY id_kvarelu, rowid"));
-        r.typeNames = evaluationTypeNamesOfFirstRows(db);
-        return r;
+ExportSource ExportSource::read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending,
+                                const ExportOptions& shown) {
+    Read r;
+    // One statement each (the type names a few small ones), in the order of
+    // their usual length, the shortest first: an attempt that another copy's
+    // save spoils is given up after the read that saw the save, and short
+    // reads in front waste the least.
+    std::vector<std::function<void()>> reads;
+    if (shown.showsTypeNames()) reads.push_back([&] { r.typeNames = evaluationTypeNamesOfFirstRows(db); });
+    if (shown.showsTasks())
+        reads.push_back(
+            [&] { r.tasks = db.query(QStringLiteral("SELECT * FROM ukoly ORDER BY id_kvarelu, termin, rowid")); });
+    reads.push_back([&] { r.kvarely = select(db, filter, sortField, descending); });
+    if (shown.showsEntries())
+        reads.push_back(
+            [&] { r.entries = db.query(QStringLiteral("SELECT * FROM legislativa ORDER BY id_kvarelu, rowid")); });
+    // Runs the reads in order while `unchanged` holds after each.
+    const auto readAll = [&](const std::function<bool()>& unchanged) {
+        for (size_t i = 0; i < reads.size(); ++i) {
+            if (i > 0 && betweenReadsForTest) betweenReadsForTest();
+            reads[i]();
+            if (!unchanged()) return false;
+        }
+        return true;
     };
     // Each statement on its own holds the shared lock only while it runs, so
     // another copy's save waits for one statement, not for the whole read. A
-    // save committed between two of them changes the data version and the
-    // rows mix two moments: read again. While other copies keep saving, the
-    // read transaction holds their saves off for the whole read instead.
+    // save committed since the attempt began changes the data version, and
+    // the rows would mix two moments: start again at once. While other
+    // copies keep saving, the read transaction holds their saves off for the
+    // whole read instead.
     constexpr int kAttempts = 3;
     const auto dataVersion = [&db] { return db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); };
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const qint64 before = dataVersion();
-        Read r = readAll();
-        if (dataVersion() == before) return ExportSource(std::move(r));
+        if (readAll([&] { return dataVersion() == before; })) return ExportSource(std::move(r));
     }
     Database::ReadTransaction moment(db);
-    Read r = readAll();
+    readAll([] { return true; });
     moment.end();
     return ExportSource(std::move(r));
 }

@@ -1,12 +1,13 @@
 // The kvarely of one export (the selection, in its order) and what the
-// sheets show beside them: the evaluation-type names, the partial tasks and
-// the regulation entries. All of it is read into memory at one moment of the
-// register, before anything is asked or built; a kvarel's tasks and entries
-// are then looked up by its id.
+// chosen sheets show beside them: the evaluation-type names, the partial
+// tasks and the regulation entries. All of it is read into memory at one
+// moment of the register, before anything is asked or built; a kvarel's
+// tasks and entries are then looked up by its id.
 #pragma once
 
 #include "common/Database.h"
 #include "common/SharedTables.h"
+#include "export/ExportOptions.h"
 
 #include <QHash>
 #include <QStringList>
@@ -17,14 +18,18 @@ namespace zrv {
 
 class ExportSource {
 public:
-    // The selection and everything beside it, as the register stood at one
-    // moment: another copy's save lands wholly before or wholly after it. No
-    // lock is held when this returns.
-    static ExportSource read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending);
-    // Test seam, empty in the program: called in each read, after the
-    // selection and before the reads beside it.
+    // The selection and what the sheets chosen in `shown` show beside it, as
+    // the register stood at one moment: another copy's save lands wholly
+    // before or wholly after it. What no chosen sheet shows is not read and
+    // stays empty here. No lock is held when this returns.
+    static ExportSource read(Database& db, const KvarelFilter& filter, const QString& sortField, bool descending,
+                             const ExportOptions& shown);
+    // Test seam, empty in the program: called between each two reads of
+    // every attempt, the data version compared after the first of them.
     static inline std::function<void()> betweenReadsForTest;
 
+    // The selected kvarely with the columns that a sheet shows: the id, the
+    // field of each field box and the ten grade texts.
     const Rows& kvarely() const { return kvarely_; }
     int count() const { return kvarely_.count(); }
     // The column of a field of kvarely in the selection.

@@ -25,6 +25,8 @@ SheetRow& Sheet::rowAt(int row) {
 Cell& Sheet::at(int row, int col) {
     auto& cells = rowAt(row).cells;
     if (cells.empty() || cells.back().col < col) {
+        // A row mostly holds as many cells as the one above it.
+        if (cells.empty() && row > 0) cells.reserve(rows_[row - 1].cells.size());
         cells.push_back(Cell{uint16_t(col), 0, {}});
         return cells.back();
     }

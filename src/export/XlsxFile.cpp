@@ -26,7 +26,9 @@ QString libraryCause(lxw_error e, int error) {
 // A reader turns "_xHHHH_" in a text into the character HHHH; a text that
 // holds it literally gets its underscore written that way ("_x005F_").
 QString escapeLiteralCodes(const QString& text) {
-    if (!text.contains(QLatin1String("_x"))) return text;
+    // Most texts hold no underscore: the scan for one character is the
+    // quicker test.
+    if (!text.contains(QLatin1Char('_')) || !text.contains(QLatin1String("_x"))) return text;
     static const QRegularExpression code(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
     QString out = text;
     return out.replace(code, QStringLiteral("_x005F_\\1"));

@@ -121,7 +121,7 @@ void frmExportXls::exportCommand() {
     const QString sortField = fieldForCaption(trim(cmbTrideni.text()));
     // Everything the sheets show is read now, at one moment, and no lock is
     // held while the user answers.
-    ExportSource source = ExportSource::read(*ctx_.st.db, ctx_.st.PrehledFiltr, sortField, !optVzestupne.value());
+    ExportSource source = ExportSource::read(*ctx_.st.db, ctx_.st.PrehledFiltr, sortField, !optVzestupne.value(), opts);
     selection_ = source.kvarely();
 
     const int n = source.count();

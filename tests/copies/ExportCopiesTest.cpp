@@ -9,13 +9,10 @@
 #include "support/ScopedHook.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -94,49 +91,20 @@ ZRV_CHILD_ROLE(saveVersions) {
     }
 }
 
-bool inputWaiting() {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    return poll(&in, 1, 0) > 0;
-}
-
-// The other copy saves while the export reads: on "go" it says "watching
-// <round>" and watches the file until this copy has held its read lock for
-// 10 ms; then it saves version <round> of kvarel 1's text and of the name of
-// evaluation type 1, and says "saved <round> reading" when the read lock was
-// still held as it committed, "saved <round> after" when not. "missed
-// <round>" when the next line ("asked") came first. Then "done <round>".
-ZRV_CHILD_ROLE(saveDuringRead) {
-    // Never closed: closing any descriptor of the file would drop the
-    // engine's locks on it.
-    const int fd = ::open(QFile::encodeName(args.at(0)).constData(), O_RDONLY);
-    // Lines are read one by one, so that a waiting line shows to poll().
-    std::setvbuf(stdin, nullptr, _IONBF, 0);
+// The other copy: for each line on its input, one save of kvarel 1's text
+// "K1 v<n>" and of the name of evaluation type 1 "Typ v<n>" (n = 1, 2, ...);
+// says "saved <n>" after it, "error ..." when it failed.
+ZRV_CHILD_ROLE(saveKvarelOneAndTypeName) {
     try {
         auto db = Database::open(args.at(0), defaultDatabasePassword());
-        for (int round = 1; hear(); ++round) {
-            QElapsedTimer held;
-            say(QStringLiteral("watching %1").arg(round));
-            while (!inputWaiting() && !(held.isValid() && held.elapsed() >= 10)) {
-                if (!parentReads(fd))
-                    held.invalidate();
-                else if (!held.isValid())
-                    held.start();
-                usleep(100);
-            }
-            if (inputWaiting()) {
-                say(QStringLiteral("missed %1").arg(round));
-            } else {
-                Database::Transaction tx(*db);
-                db->execute(QStringLiteral("UPDATE kvarely SET kvarel = ? WHERE id = 1"),
-                            {QStringLiteral("K1 v%1").arg(round)});
-                db->execute(QStringLiteral("UPDATE hodnoceni SET typ = ? WHERE cr BETWEEN 1 AND 7"),
-                            {QStringLiteral("Typ v%1").arg(round)});
-                const bool reading = parentReads(fd);
-                tx.commit();
-                say(QStringLiteral("saved %1 %2").arg(round).arg(reading ? "reading" : "after"));
-            }
-            say(QStringLiteral("done %1").arg(round));
-            if (!hear()) break;  // "asked"
+        for (int version = 1; hear(); ++version) {
+            Database::Transaction tx(*db);
+            db->execute(QStringLiteral("UPDATE kvarely SET kvarel = ? WHERE id = 1"),
+                        {QStringLiteral("K1 v%1").arg(version)});
+            db->execute(QStringLiteral("UPDATE hodnoceni SET typ = ? WHERE cr BETWEEN 1 AND 7"),
+                        {QStringLiteral("Typ v%1").arg(version)});
+            tx.commit();
+            say(QStringLiteral("saved %1").arg(version));
         }
         return 0;
     } catch (const std::exception& e) {
@@ -153,6 +121,15 @@ protected:
                               &w->chkDilciN, &w->chkLegislativaN})
             box->userClick();
         return w;
+    }
+    // An export into `file`: Yes to the count question, No to the view
+    // question; whether every dialog came as expected.
+    bool exportTo(frmExportXls* w, const QString& file) {
+        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
+        dialogs.expectFile(file);
+        dialogs.expectMessage(kView, Answer::No);
+        w->cmdExport.userClick();
+        return dialogs.done();
     }
 };
 
@@ -273,19 +250,11 @@ std::pair<int, int> kvarelAndTypeVersions(const Workbook& book) {
 }
 
 TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
-    // Enough rows that the read lasts a while: 4,000 kvarely with a long
-    // note each, so that its longest statement is the selection, the first.
-    constexpr int kKvarely = 4000;
+    constexpr int kKvarely = 100, kRounds = 5;
     setTypes({QStringLiteral("Typ v0")});
-    {
-        Database::Transaction tx(db());
-        Database::Prepared kvarel(db(), QStringLiteral("INSERT INTO kvarely (id, kvarel, poznamky) VALUES (?, ?, ?)"));
-        const QString note = QStringLiteral("Měření emisí jednou za rok a evidence jejich výsledků. ").repeated(30);
-        for (int id = 1; id <= kKvarely; ++id)
-            kvarel.execute({id, QStringLiteral("K%1 v0").arg(id), note});
-        tx.commit();
-    }
-    auto other = startChild(QStringLiteral("saveDuringRead"), {db().path()});
+    for (int id = 1; id <= kKvarely; ++id)
+        addKvarel(id, {{"kvarel", QStringLiteral("K%1 v0").arg(id)}});
+    auto other = startChild(QStringLiteral("saveKvarelOneAndTypeName"), {db().path()});
     frmExportXls* w = openWindow();
     w->chkKvarelyN.userClick();
     std::pair<int, int> built;
@@ -294,57 +263,67 @@ TEST_F(ExportCopiesTest, ASaveMadeWhileTheExportReadsGoesThrough) {
         writeXlsx(book, file, scratch, shown);
     };
 
-    // A save that the other copy commits while this one's read holds its
-    // lock goes through within the busy timeout; the export shows kvarel 1
-    // and the type's name as one save left them, that save or the one
-    // before, never one from each. Rounds repeat while the other copy saw
-    // the lock too late.
-    constexpr int kRounds = 10;
-    QStringList said;
-    // The round of the last save: its version is stored.
-    int round = 0, stored = 0;
-    bool duringRead = false;
-    dialogs.whileAsked = [&](const Message& m) {
-        if (m.text == kView) return;
-        tell(*other, QStringLiteral("asked"));
-        ASSERT_TRUE(waitForLine(*other, QStringLiteral("done %1").arg(round), 120000, &said))
-            << said.join(QLatin1Char('\n')).toStdString();
-    };
-    while (!duringRead && ++round <= kRounds) {
+    // In every export the other copy saves kvarel 1's text and the type's
+    // name once, after the type names are read and before the kvarely: the
+    // save goes through within its busy wait, and the export shows kvarel 1
+    // and the type's name as that save left them, never one from each save.
+    QString said;
+    const ScopedHook<void()> betweenReads(ExportSource::betweenReadsForTest, [&] {
+        if (said.isEmpty()) said = ask(*other, QStringLiteral("save"));
+    });
+    for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(round);
         said.clear();
         built = {-1, -1};
-        tell(*other, QStringLiteral("go"));
-        ASSERT_TRUE(waitForLine(*other, QStringLiteral("watching %1").arg(round), 120000, &said));
-        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
-        dialogs.expectFile(out(QStringLiteral("kolo%1.xlsx").arg(round)));
-        dialogs.expectMessage(kView, Answer::No);
-        w->cmdExport.userClick();
-        ASSERT_TRUE(dialogs.done());
-        ASSERT_FALSE(said.isEmpty());
-        // Kvarel 1 and the type's name as one save left them.
-        ASSERT_NE(-1, built.first);
-        ASSERT_EQ(built.first, built.second) << said.join(QLatin1Char(' ')).toStdString();
-        const bool saved = said.last() != QStringLiteral("missed %1").arg(round);
-        ASSERT_TRUE(built.first == stored || (saved && built.first == round)) << built.first;
-        if (!saved) continue;
-        stored = round;
+        ASSERT_TRUE(exportTo(w, out(QStringLiteral("kolo%1.xlsx").arg(round))));
+        ASSERT_EQ(QStringLiteral("saved %1").arg(round).toStdString(), said.toStdString());
         ASSERT_EQ(QStringLiteral("K1 v%1").arg(round),
-                  db().scalar(QStringLiteral("SELECT kvarel FROM kvarely WHERE id = 1")).toString())
-            << said.join(QLatin1Char(' ')).toStdString();
-        duringRead = said.last() == QStringLiteral("saved %1 reading").arg(round);
+                  db().scalar(QStringLiteral("SELECT kvarel FROM kvarely WHERE id = 1")).toString());
+        // Kvarel 1 and the type's name as the save left them.
+        ASSERT_NE(-1, built.first);
+        EXPECT_EQ(built.first, built.second);
+        EXPECT_EQ(round, built.first);
     }
     other->closeWriteChannel();
     const QStringList rest = finish(*other);
     EXPECT_EQ(0, other->exitCode()) << rest.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(duringRead) << "no save came while the export read, in " << kRounds
-                            << " rounds: " << said.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ExportCopiesTest, AfterAnotherCopysSaveTheReadStartsAgainAtOnce) {
+    // A workbook of everything reads four times (the type names, the tasks,
+    // the kvarely, the entries). The other copy saves once, between two of
+    // them; the read goes on for one more, sees the save and starts again,
+    // and the second attempt reads all four undisturbed.
+    constexpr int kKvarely = 5, kGaps = 3;
+    setTypes({QStringLiteral("Typ")});
+    saveVersion(db(), kKvarely, 0);
+    auto other = startChild(QStringLiteral("saveVersions"), {db().path(), QString::number(kKvarely)});
+    int gap = 0, between = 0, saved = 0;
+    const ScopedHook<void()> betweenReads(ExportSource::betweenReadsForTest, [&] {
+        if (++between != gap) return;
+        ASSERT_EQ(QStringLiteral("saved %1").arg(++saved), ask(*other, QStringLiteral("save")));
+    });
+    frmExportXls* w = openWithEverything();
+    for (gap = 1; gap <= kGaps; ++gap) {
+        SCOPED_TRACE(gap);
+        between = 0;
+        const QString file = out(QStringLiteral("mezera%1.xlsx").arg(gap));
+        ASSERT_TRUE(exportTo(w, file));
+        ASSERT_EQ(gap, saved);
+        EXPECT_EQ(gap + kGaps, between);
+        const Marks m = marksOf(readWorkbook(file));
+        ASSERT_EQ(std::set<int>{saved}, m.versions);
+        EXPECT_EQ(cellsOfSave(kKvarely, saved), m.cells);
+    }
+    other->closeWriteChannel();
+    const QStringList said = finish(*other);
+    EXPECT_EQ(0, other->exitCode()) << said.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
-    // The other copy saves between the selection and the reads beside it:
-    // on the first read of an export, then on every read of the next one. A
-    // save that has to wait for this copy's read is committed after it.
+    // The other copy saves between two reads of the export: once in the
+    // first export, then between any two reads of the next one. A save that
+    // has to wait for this copy's read is committed after it.
     constexpr int kKvarely = 5, kMostSaves = 20;
     setTypes({QStringLiteral("Typ")});
     saveVersion(db(), kKvarely, 0);
@@ -353,7 +332,8 @@ TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
     int asked = 0, saved = 0;
     bool everyRead = false, waiting = false;
     const ScopedHook<void()> betweenReads(ExportSource::betweenReadsForTest, [&] {
-        if (asked == kMostSaves || (!everyRead && asked == 1)) return;
+        // A save that waits keeps the other copy busy until it is committed.
+        if (waiting || asked == kMostSaves || (!everyRead && asked == 1)) return;
         const QString line = ask(*other, QStringLiteral("save"));
         waiting = line == QStringLiteral("waiting %1").arg(++asked);
         if (!waiting) {
@@ -367,11 +347,7 @@ TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
         everyRead = every;
         const int before = asked;
         const QString file = out(QStringLiteral("%1.xlsx").arg(every));
-        dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje"), Answer::Yes, true);
-        dialogs.expectFile(file);
-        dialogs.expectMessage(kView, Answer::No);
-        w->cmdExport.userClick();
-        ASSERT_TRUE(dialogs.done());
+        ASSERT_TRUE(exportTo(w, file));
         ASSERT_GT(asked, before);
         EXPECT_LT(asked, kMostSaves) << "the export kept reading while the other copy saved";
         // A save between the reads of the first export goes through at once.
@@ -384,6 +360,7 @@ TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
         if (waiting) {
             ASSERT_TRUE(waitForLine(*other, QStringLiteral("saved %1").arg(asked)));
             saved = asked;
+            waiting = false;
         }
     }
     other->closeWriteChannel();

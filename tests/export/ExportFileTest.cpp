@@ -68,7 +68,7 @@ int childExport(const QStringList& args, const ExportRun::Writer& writer = {}) {
     logInAdministrator(ctx.st);
     ExportOptions options;
     options.kvarelyN = true;
-    ExportSource source = ExportSource::read(*ctx.st.db, {}, QString(), false);
+    ExportSource source = ExportSource::read(*ctx.st.db, {}, QString(), false, options);
     RecordingProgress progress;
     ExportRun run(ctx, ctx.fileDialog, source, options, progress);
     if (writer) run.writeFile = writer;

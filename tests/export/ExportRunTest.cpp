@@ -261,7 +261,7 @@ TEST_F(ExportRunTest, ProgressShowsEveryPhaseAndEndsAtTheCount) {
     ExportOptions o;
     o.setField(FieldBox::Kvarel, true);
     o.kvarelyN = o.dilciN = o.legislativaN = true;
-    ExportSource source = ExportSource::read(db(), {}, QString(), false);
+    ExportSource source = ExportSource::read(db(), {}, QString(), false, o);
     RecordingProgress progress;
     ExportRun run(ctx, ctx.fileDialog, source, o, progress);
     Workbook book;

@@ -197,7 +197,9 @@ TEST_F(ExportWindowTest, AFailedReadEndsBeforeItsMessageAndTheNextExportRuns) {
     addKvarel(1);
     frmExportXls* w = openWindow();
     w->chkKvarelyN.userClick();
-    // The tasks are read after the kvarely, inside the same read.
+    w->chkDilciN.userClick();
+    // The tasks that the second sheet shows are read beside the kvarely, in
+    // the same read.
     db().execute(QStringLiteral("ALTER TABLE ukoly RENAME TO ukoly_stare"));
     dialogs.expectMessage(QStringLiteral("no such table: ukoly"), Answer::Ok, true);
     w->cmdExport.userClick();
@@ -207,6 +209,58 @@ TEST_F(ExportWindowTest, AFailedReadEndsBeforeItsMessageAndTheNextExportRuns) {
     dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje 1 záznam."), Answer::No, true);
     w->cmdExport.userClick();
     EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(ExportWindowTest, TheExportReadsOnlyWhatTheChosenSheetsShow) {
+    // Each table beside kvarely is taken away in turn: an export that reads
+    // it fails, one that does not is written whole.
+    addKvarel(1, {{"kvarel", QStringLiteral("K1")}});
+    db().execute(QStringLiteral("INSERT INTO ukoly (id_kvarelu, termin, ukol) VALUES (1, '2030-01-01', 'T')"));
+    db().execute(QStringLiteral("INSERT INTO legislativa (id_kvarelu, predpis) VALUES (1, 'Zákon')"));
+    const QString types = QStringLiteral("hodnoceni"), tasks = QStringLiteral("ukoly"),
+                  entries = QStringLiteral("legislativa");
+    struct Case {
+        QStringList boxes, reads, sheets;
+    } cases[] = {
+        {{"chkKvarelyN"}, {types}, {"data_kvarely"}},
+        {{"chkDilciN"}, {tasks}, {"data_dílčí úkoly"}},
+        {{"chkLegislativaN"}, {entries}, {"data_legislativa"}},
+        {{"chkKvarel"}, {}, {"kvarely"}},
+        {{"chkKvarel", "chkDilci"}, {tasks}, {"kvarely"}},
+        // Without a field box there are no blocks to put a task table under.
+        {{"chkDilci", "chkLegislativaN"}, {entries}, {"data_legislativa"}},
+        {{"chkHodnoceni"}, {types}, {"kvarely"}},
+        {{"chkPredpis"}, {entries}, {"kvarely"}},
+        {{"chkParagraf"}, {entries}, {"kvarely"}},
+        {{"chkOdstavec"}, {entries}, {"kvarely"}},
+        {{"chkPozadavek"}, {entries}, {"kvarely"}},
+        {{"chkKvarel", "chkHodnoceni", "chkPozadavek", "chkDilci", "chkKvarelyN", "chkDilciN", "chkLegislativaN"},
+         {types, tasks, entries},
+         {"data_legislativa", "data_dílčí úkoly", "data_kvarely", "kvarely"}},
+    };
+    int k = 0;
+    for (const Case& c : cases)
+        for (const QString& table : {types, tasks, entries}) {
+            SCOPED_TRACE((c.boxes.join(QLatin1Char(' ')) + QStringLiteral(" without ") + table).toStdString());
+            frmExportXls* w = openWindow();
+            for (CheckBox* box : w->findChildren<CheckBox*>(Qt::FindDirectChildrenOnly))
+                box->setChecked(c.boxes.contains(box->objectName()));
+            db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO odlozena").arg(table));
+            const QString path = out(QStringLiteral("c%1.xlsx").arg(++k));
+            if (c.reads.contains(table)) {
+                dialogs.expectMessage(QStringLiteral("no such table: ") + table, Answer::Ok, true);
+            } else {
+                dialogs.expectMessage(QStringLiteral("Stanoveným podmínkám vyhovuje 1 záznam."), Answer::Yes, true);
+                dialogs.expectFile(path);
+                dialogs.expectMessage(QStringLiteral("Přejete si prohlédnout vytvořený export nyní?"), Answer::No);
+            }
+            w->cmdExport.userClick();
+            EXPECT_TRUE(dialogs.done());
+            db().execute(QStringLiteral("ALTER TABLE odlozena RENAME TO %1").arg(table));
+            if (!c.reads.contains(table)) {
+                EXPECT_EQ(c.sheets, readWorkbook(path).sheets);
+            }
+        }
 }
 
 }  // namespace
