@@ -8,9 +8,6 @@
 #include "support/ChildProcess.h"
 #include "support/ScopedHook.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <map>
@@ -56,31 +53,13 @@ void saveVersion(Database& db, int n, int version) {
     tx.commit();
 }
 
-// Whether the parent process holds a read lock on the database file open as
-// `fd` (the engine's shared-lock bytes; its locks are per process).
-bool parentReads(int fd) {
-    constexpr off_t kPendingByte = 0x40000000, kSharedFirst = kPendingByte + 2, kSharedSize = 510;
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = kSharedFirst;
-    probe.l_len = kSharedSize;
-    return fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK && probe.l_pid == getppid();
-}
-
 // The other copy: for each line on its input, the next save of kvarely
-// 1..args[1] (versions 1, 2, ...); says "saved <version>" after each, and
-// "waiting <version>" before one that starts while the parent holds a read
-// lock.
+// 1..args[1] (versions 1, 2, ...); says "saved <version>" after each.
 ZRV_CHILD_ROLE(saveVersions) {
-    // Never closed: closing any descriptor of the file would drop the
-    // engine's locks on it.
-    const int fd = ::open(QFile::encodeName(args.at(0)).constData(), O_RDONLY);
     try {
         auto db = Database::open(args.at(0), defaultDatabasePassword());
         const int n = args.at(1).toInt();
         for (int version = 1; hear(); ++version) {
-            if (parentReads(fd)) say(QStringLiteral("waiting %1").arg(version));
             saveVersion(*db, n, version);
             say(QStringLiteral("saved %1").arg(version));
         }
@@ -334,12 +313,16 @@ TEST_F(ExportCopiesTest, SavesBetweenTheReadsNeverMixInTheWorkbook) {
     const ScopedHook<void()> betweenReads(ExportSource::betweenReadsForTest, [&] {
         // A save that waits keeps the other copy busy until it is committed.
         if (waiting || asked == kMostSaves || (!everyRead && asked == 1)) return;
-        const QString line = ask(*other, QStringLiteral("save"));
-        waiting = line == QStringLiteral("waiting %1").arg(++asked);
-        if (!waiting) {
-            ASSERT_EQ(QStringLiteral("saved %1").arg(asked), line);
-            saved = asked;
+        ++asked;
+        // Inside this copy's read transaction the save can only wait for its
+        // end; otherwise it commits at once.
+        if (db().inTransaction()) {
+            tell(*other, QStringLiteral("save"));
+            waiting = true;
+            return;
         }
+        ASSERT_EQ(QStringLiteral("saved %1").arg(asked), ask(*other, QStringLiteral("save")));
+        saved = asked;
     });
     frmExportXls* w = openWithEverything();
     for (const bool every : {false, true}) {
