@@ -312,53 +312,13 @@ private:
     }
 
     KvarelSaveOutcome write(KvarelValues v, bool testDuplicate, bool copy) {
-        // The write itself, inside the transaction in which the rights of
-        // the parts were read again.
-        const auto writeKvarel = [&](Database::Transaction& tx) -> KvarelSaveOutcome {
-            // Another copy may have deleted the kvarel meanwhile, and saved a
-            // new one that took its number: nothing is written into that.
-            if (action_ == WindowAction::Upravit && !w_.holdsLoadedKvarel(db_)) throw RowNotChanged{0};
-            QSet<QString> leftAlone;
-            if (action_ == WindowAction::Upravit) keepOtherCopiesChanges(v, leftAlone);
-            // The questions were asked without a lock; the test that guards
-            // the write runs again now that the write lock is held.
-            if (testDuplicate && isDuplicate(v)) {
-                tx.rollback();
-                return refuseDuplicate();
-            }
-            const double klasifikace = significanceOf(v);
-            int number = loaded_.id;
-            if (action_ == WindowAction::Novy) {
-                const std::optional<int> next = nextKvarelNumber(db_);
-                if (!next) {
-                    tx.rollback();
-                    return refuseFullRegister();
-                }
-                number = *next;
-                insertKvarel(v, number, klasifikace);
-                moveOwnTasks(number);
-            } else {
-                updateKvarel(v, leftAlone, klasifikace);
-            }
-            if (copy) {
-                const std::optional<int> next = nextKvarelNumber(db_);
-                if (!next) {
-                    tx.rollback();
-                    return refuseFullRegister();
-                }
-                insertUnfulfilledCopy(v, *next);
-            }
-            writeEntries(v.entries, number);
-            tx.commit();
-            w_.txtKlasifikace.setText(numberText(klasifikace));
-            return KvarelSaveOutcome::Closed;
-        };
         try {
             KvarelSaveOutcome outcome = KvarelSaveOutcome::KeptOpen;
             // Another copy may have taken the right of a part while the
             // questions were open: that part keeps what is stored, as at a
             // press without the right.
-            if (!writeWithParts(partsAllowed(), [&](Database::Transaction& tx) { outcome = writeKvarel(tx); }))
+            if (!writeWithParts(partsAllowed(),
+                                [&](Database::Transaction& tx) { outcome = writeIn(tx, v, testDuplicate, copy); }))
                 return writeAgain(copy);
             return outcome;
         } catch (const RowNotChanged& e) {
@@ -367,6 +327,48 @@ private:
             showEngineFailure(dlg_, e);
         }
         return KvarelSaveOutcome::KeptOpen;
+    }
+
+    // The write itself, inside the transaction in which the rights of the
+    // parts were read again.
+    KvarelSaveOutcome writeIn(Database::Transaction& tx, KvarelValues& v, bool testDuplicate, bool copy) {
+        // Another copy may have deleted the kvarel meanwhile, and saved a
+        // new one that took its number: nothing is written into that.
+        if (action_ == WindowAction::Upravit && !w_.holdsLoadedKvarel(db_)) throw RowNotChanged{0};
+        QSet<QString> leftAlone;
+        if (action_ == WindowAction::Upravit) keepOtherCopiesChanges(v, leftAlone);
+        // The questions were asked without a lock; the test that guards
+        // the write runs again now that the write lock is held.
+        if (testDuplicate && isDuplicate(v)) {
+            tx.rollback();
+            return refuseDuplicate();
+        }
+        const double klasifikace = significanceOf(v);
+        int number = loaded_.id;
+        if (action_ == WindowAction::Novy) {
+            const std::optional<int> next = nextKvarelNumber(db_);
+            if (!next) {
+                tx.rollback();
+                return refuseFullRegister();
+            }
+            number = *next;
+            insertKvarel(v, number, klasifikace);
+            moveOwnTasks(number);
+        } else {
+            updateKvarel(v, leftAlone, klasifikace);
+        }
+        if (copy) {
+            const std::optional<int> next = nextKvarelNumber(db_);
+            if (!next) {
+                tx.rollback();
+                return refuseFullRegister();
+            }
+            insertUnfulfilledCopy(v, *next);
+        }
+        writeEntries(v.entries, number);
+        tx.commit();
+        w_.txtKlasifikace.setText(numberText(klasifikace));
+        return KvarelSaveOutcome::Closed;
     }
 
     void insertKvarel(const KvarelValues& v, int number, double klasifikace) {
