@@ -37,6 +37,10 @@ TEST_F(KvarelIdentityTest, SaveAndDeleteActOnlyOnTheKvarelTheWindowLoaded) {
         Recreate,  // the row is deleted and a kvarel with `now` saved under its number
         AddRow,    // a second kvarel with `now` is stored under the number
     };
+    const auto atRow99 = [](Fields f) {
+        f["rowid"] = 99;
+        return f;
+    };
     const struct {
         const char* name;
         Fields loaded;  // kvarel 2 as the window loads it
@@ -94,6 +98,11 @@ TEST_F(KvarelIdentityTest, SaveAndDeleteActOnlyOnTheKvarelTheWindowLoaded) {
          kvarelFields("druhý", {{"dokumenty", "zprava.pdf#"}}), false},
         {"another kvarel's unfulfilled copy", kvarelFields("druhý", kCopy), Recreate, kvarelFields("jiný", kCopy),
          false},
+        // A row the program inserts never takes a row number given before.
+        {"the creator's identical new kvarel of the same day, at a new row number", kvarelFields("druhý"), Recreate,
+         kvarelFields("druhý", {{"rowid", 99}}), false},
+        {"an identical unfulfilled copy at a new row number", kvarelFields("druhý", kCopy), Recreate,
+         kvarelFields("druhý", atRow99(kCopy)), false},
         {"a second kvarel under the number", kvarelFields("druhý"), AddRow,
          kvarelFields("jiný", {{"nuzivatel", "kolega"}}), false},
     };

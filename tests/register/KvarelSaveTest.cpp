@@ -550,5 +550,99 @@ TEST_F(SaveTest, FullRegisterRefusesNewKvarelAndCopy) {
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
 }
 
+// A new kvarely row, the unfulfilled copy included, takes the row number
+// after both the largest stored one and the highest the file remembers as
+// given; one the file's header could not remember is refused as a full
+// register is.
+TEST_F(SaveTest, ANewRowTakesARowNumberTheFileNeverGave) {
+    constexpr qint64 kLast = 2147483647;  // the header field's largest value
+    const struct {
+        qint64 storedRow, remembered;
+        qint64 copyRow;    // 0: refused
+        qint64 kvarelRow;  // 0: refused
+    } cases[] = {
+        {5, 0, 6, 7},  // a file made before any row number was remembered
+        {5, 9, 10, 11},   {12, 9, 13, 14},  {kLast - 2, 0, kLast - 1, kLast}, {kLast - 1, 0, kLast, 0},
+        {kLast, 0, 0, 0}, {1, kLast, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.storedRow) + " / " + std::to_string(c.remembered));
+        db().execute(QStringLiteral("DELETE FROM kvarely"));
+        db().execute(QStringLiteral("PRAGMA user_version = %1").arg(c.remembered));
+        addFullKvarel(1);
+        db().execute(QStringLiteral("UPDATE kvarely SET rowid = ?"), {c.storedRow});
+
+        // The unfulfilled copy of kvarel 1, number 2.
+        frmKvarely* w = open(QStringLiteral("upravit"), 1);
+        ASSERT_TRUE(w);
+        w->medSplneno.setText(QStringLiteral("01.02.2025"));
+        dialogs.expectMessage(QStringLiteral("Přejete si vytvořit 'nesplněnou' kopii kvarelu ?"), Answer::Yes);
+        if (c.copyRow == 0) dialogs.expectMessage(QStringLiteral("Registr kvarelů je plný"), Answer::Ok, true);
+        save(w);
+        EXPECT_TRUE(dialogs.done());
+        EXPECT_EQ(isOpen(), c.copyRow == 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT rowid FROM kvarely WHERE id = 2")), c.copyRow);
+        if (isOpen()) window()->cmdStorno.userClick();
+
+        // A new kvarel, the row after it.
+        w = newKvarel(QStringLiteral("nový"));
+        ASSERT_TRUE(w);
+        if (c.kvarelRow == 0) dialogs.expectMessage(QStringLiteral("Registr kvarelů je plný"), Answer::Ok, true);
+        save(w);
+        EXPECT_TRUE(dialogs.done());
+        EXPECT_EQ(isOpen(), c.kvarelRow == 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT rowid FROM kvarely WHERE kvarel = 'nový'")), c.kvarelRow);
+        if (isOpen()) window()->cmdStorno.userClick();
+        // Nothing is remembered by an insert.
+        EXPECT_EQ(count(QStringLiteral("PRAGMA user_version")), c.remembered);
+    }
+}
+
+// A delete makes the file remember the row number of the kvarel it deletes,
+// never a lower one than it remembers already; a new kvarel then takes a
+// number after it even where the deleted one was the last row.
+TEST_F(SaveTest, ADeleteLeavesItsRowNumberRemembered) {
+    addFullKvarel(1, QStringLiteral("první"));
+    addFullKvarel(2, QStringLiteral("druhý"));
+    db().execute(QStringLiteral("UPDATE kvarely SET rowid = 7 WHERE id = 1"));
+    db().execute(QStringLiteral("UPDATE kvarely SET rowid = 3 WHERE id = 2"));
+    db().execute(QStringLiteral("PRAGMA user_version = 5"));
+    const struct {
+        int number;
+        qint64 remembered;
+    } deletes[] = {{2, 5}, {1, 7}};
+    for (const auto& d : deletes) {
+        SCOPED_TRACE(d.number);
+        frmKvarely* w = open(QStringLiteral("vymazat"), d.number);
+        ASSERT_TRUE(w);
+        save(w);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely WHERE id = ?"), {d.number}), 0);
+        EXPECT_EQ(count(QStringLiteral("PRAGMA user_version")), d.remembered);
+    }
+    frmKvarely* w = newKvarel();
+    ASSERT_TRUE(w);
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(count(QStringLiteral("SELECT rowid FROM kvarely WHERE id = 1")), 8);
+
+    // A row written directly past what the header can remember: once it is
+    // deleted, the file remembers the end of that range, and refuses new rows.
+    addFullKvarel(5, QStringLiteral("pátý"));
+    db().execute(QStringLiteral("UPDATE kvarely SET rowid = 2147483652 WHERE id = 5"));
+    w = open(QStringLiteral("vymazat"), 5);
+    ASSERT_TRUE(w);
+    save(w);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(count(QStringLiteral("PRAGMA user_version")), 2147483647);
+    w = newKvarel(QStringLiteral("nový"));
+    ASSERT_TRUE(w);
+    dialogs.expectMessage(QStringLiteral("Registr kvarelů je plný"), Answer::Ok, true);
+    save(w);
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 1);
+}
+
 }  // namespace
 }  // namespace zrv::test

@@ -346,24 +346,24 @@ private:
         const double klasifikace = significanceOf(v);
         int number = loaded_.id;
         if (action_ == WindowAction::Novy) {
-            const std::optional<int> next = nextKvarelNumber(db_);
-            if (!next) {
+            const std::optional<NewRow> row = newRow();
+            if (!row) {
                 tx.rollback();
                 return refuseFullRegister();
             }
-            number = *next;
-            insertKvarel(v, number, klasifikace);
+            number = row->number;
+            insertKvarel(v, *row, klasifikace);
             moveOwnTasks(number);
         } else {
             updateKvarel(v, leftAlone, klasifikace);
         }
         if (copy) {
-            const std::optional<int> next = nextKvarelNumber(db_);
-            if (!next) {
+            const std::optional<NewRow> row = newRow();
+            if (!row) {
                 tx.rollback();
                 return refuseFullRegister();
             }
-            insertUnfulfilledCopy(v, *next);
+            insertUnfulfilledCopy(v, *row);
         }
         writeEntries(v.entries, number);
         tx.commit();
@@ -371,9 +371,22 @@ private:
         return KvarelSaveOutcome::Closed;
     }
 
-    void insertKvarel(const KvarelValues& v, int number, double klasifikace) {
+    // Where a new kvarely row goes: its kvarel's number and its row number.
+    struct NewRow {
+        int number;
+        qint64 rowNumber;
+    };
+    // None when the register is full.
+    std::optional<NewRow> newRow() {
+        const std::optional<int> number = nextKvarelNumber(db_);
+        const std::optional<qint64> rowNumber = nextKvarelRowNumber(db_);
+        if (!number || !rowNumber) return std::nullopt;
+        return NewRow{*number, *rowNumber};
+    }
+
+    void insertKvarel(const KvarelValues& v, const NewRow& row, double klasifikace) {
         Columns cols = columns(v, klasifikace);
-        cols.insert(cols.begin(), {QStringLiteral("id"), number});
+        cols.insert(cols.begin(), {{QStringLiteral("rowid"), row.rowNumber}, {QStringLiteral("id"), row.number}});
         cols.push_back({QStringLiteral("nuzivatel"), trim(ctx_.st.AktUzivatel)});
         cols.push_back({QStringLiteral("ndatum"), toDbDate(QDate::currentDate())});
         expectOne(insert(cols));
@@ -396,9 +409,10 @@ private:
 
     // The copy takes the item fields and vazba as written; every other text
     // column the empty text, number and date columns no value.
-    void insertUnfulfilledCopy(const KvarelValues& v, int number) {
+    void insertUnfulfilledCopy(const KvarelValues& v, const NewRow& row) {
         const QString empty = QStringLiteral("");
-        Columns cols = {{"id", number},
+        Columns cols = {{"rowid", row.rowNumber},
+                        {"id", row.number},
                         {"stredisko", trim(v.stredisko)},
                         {"cinnost", trim(v.cinnost)},
                         {"slozka", trim(v.slozka)},
@@ -463,6 +477,7 @@ private:
             const bool granted = writeWithParts(kParts, [&](Database::Transaction& tx) {
                 if (!w_.holdsLoadedKvarel(db_)) return;
                 const int number = loaded_.id;
+                rememberRowsOf(db_, number);
                 db_.execute(QStringLiteral("DELETE FROM kvarely WHERE id = ?"), {number});
                 db_.execute(QStringLiteral("DELETE FROM ukoly WHERE id_kvarelu = ?"), {number});
                 db_.execute(QStringLiteral("DELETE FROM legislativa WHERE id_kvarelu = ?"), {number});

@@ -35,16 +35,19 @@ struct LoadedKvarel {
     QString poznamky;
     QString dokumenty;
     // What tells this kvarel from another one saved later under its number:
-    // the creation stamp (nuzivatel, ndatum) as stored, which no update
-    // writes, and whether the row carries a change stamp (muzivatel or
-    // mdatum), which every edit of the record window writes and nothing
-    // clears.
+    // its row number, which the file never gives twice (0 when the result
+    // had no rowid); the creation stamp (nuzivatel, ndatum) as stored, which
+    // no update writes; and whether the row carries a change stamp
+    // (muzivatel or mdatum), which every edit of the record window writes
+    // and nothing clears.
+    qint64 rowNumber = 0;
     QVariant nuzivatel, ndatum;
     bool changeStamped = false;
 };
 
 // The values of row `row` of a result from kvarely in the form the load
-// gives them; grades of the slots above `evaluationTypes` are empty.
+// gives them; grades of the slots above `evaluationTypes` are empty. The
+// row number is read from a column "rowid" where the result has one.
 LoadedKvarel readLoadedKvarel(const Rows& rows, int evaluationTypes, int row = 0);
 
 // The regulation entries of the open kvarel: entry n (1..10) is slot n of the

@@ -45,6 +45,8 @@ void warn(Context& ctx, const QString& text) { ctx.dialogs.inform(text, kTitle, 
 LoadedKvarel readLoadedKvarel(const Rows& rows, int evaluationTypes, int row) {
     LoadedKvarel k;
     k.id = int16_t(rows.value(row, "id").toInt());
+    if (const int rowid = rows.columnIndex(QStringLiteral("rowid")); rowid >= 0)
+        k.rowNumber = rows.value(row, rowid).toLongLong();
     const std::pair<QString LoadedKvarel::*, const char*> texts[] = {{&LoadedKvarel::stredisko, "stredisko"},
                                                                      {&LoadedKvarel::cinnost, "cinnost"},
                                                                      {&LoadedKvarel::slozka, "slozka"},
@@ -147,7 +149,7 @@ bool frmKvarely::loadExisting(Database& db) {
     // show (and this window's save would store) a row of one save with
     // entries or labels of another.
     Database::ReadTransaction moment(db);
-    const Rows row = db.query(QStringLiteral("SELECT * FROM kvarely WHERE id = ? ORDER BY rowid"), {number});
+    const Rows row = db.query(QStringLiteral("SELECT rowid, * FROM kvarely WHERE id = ? ORDER BY rowid"), {number});
     if (row.isEmpty()) {
         moment.end();
         warn(ctx_, QStringLiteral("Vybraný kvarel již v databázi neexistuje !"));
