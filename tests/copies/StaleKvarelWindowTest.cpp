@@ -564,11 +564,13 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
     dialogs.whileAsked = [this](const Message& m) {
         if (m.text == rowFailureText(0)) dialogs.expectMessage(m.text);
     };
-    auto kolega = startKolega();
+    // The other copy works under this copy's login.
+    auto kolega = startKolega(ctx.st.AktUzivatel);
     // Each round this copy edits kvarel 2 while the other copy deletes it and
-    // saves a new kvarel under number 2 (the same user on the same day every
-    // round): this copy saves after the delete, after the new save, or at
-    // once, racing both.
+    // saves a new kvarel under number 2, the same every round: made by this
+    // copy's user on this day, with the same text and nothing else filled in.
+    // This copy saves after the delete, after the new save, or at once,
+    // racing both.
     constexpr int kRounds = 45;
     int racedRefused = 0;
     for (int r = 1; r <= kRounds; ++r) {
@@ -579,7 +581,7 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
         const size_t shown = dialogs.messages().size();
         const int mode = r % 3;  // 0: at once, 1: after the delete, 2: after the new save
         const auto saveNew = [&] {
-            tell(*kolega, QStringLiteral("novy nový od B %1").arg(r));
+            tell(*kolega, QStringLiteral("novy nový od B"));
             tell(*kolega, QStringLiteral("ulozit"));
         };
         QStringList answers;
@@ -608,7 +610,8 @@ TEST_F(StaleWindowTest, AnEditAgainstAnotherCopysReplacementsNeverLandsOnTheNewK
         ASSERT_EQ(answers, (QStringList{"saved", "reserved 2", "saved"}));
         // Number 2 is the other copy's new kvarel, as it saved it.
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kvarely")), 2);
-        EXPECT_EQ(field(2, "kvarel").toString(), QStringLiteral("nový od B %1").arg(r));
+        EXPECT_EQ(field(2, "kvarel").toString(), QStringLiteral("nový od B"));
+        EXPECT_EQ(field(2, "nuzivatel").toString(), ctx.st.AktUzivatel);
         EXPECT_TRUE(field(2, "muzivatel").isNull());
         EXPECT_TRUE(field(2, "poznamky").toString().isEmpty());
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM legislativa WHERE id_kvarelu = 2")), 0);
