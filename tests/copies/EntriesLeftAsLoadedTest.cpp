@@ -216,10 +216,11 @@ TEST_F(EntriesTest, ASaveLeavesTheEntriesAsStoredUnlessItEditedThem) {
 }
 
 // A new kvarel's save replaces whatever rows stand under the number it takes
-// (rows of a file made elsewhere) with its own entries, also with none.
+// (rows of a file made elsewhere) with its own entries, also with none, and
+// with as many as the window holds.
 TEST_F(EntriesTest, ANewKvarelWritesItsEntriesUnderItsNumber) {
-    for (const bool withEntry : {false, true}) {
-        SCOPED_TRACE(withEntry);
+    for (const int typed : {0, 1, frmKvarely::kMaxEntries}) {
+        SCOPED_TRACE(typed);
         resetFile(true);
         addEntry(3, QStringLiteral("Zákon o odpadech"), QStringLiteral("9 "), QStringLiteral(" "),
                  QStringLiteral("cizí "));
@@ -227,17 +228,20 @@ TEST_F(EntriesTest, ANewKvarelWritesItsEntriesUnderItsNumber) {
         frmKvarely* w = open(QStringLiteral("novy"));
         ASSERT_TRUE(w);
         RecordCopy::fillRequired(*w, QStringLiteral("třetí"));
-        if (withEntry) {
-            w->selectTab(3);
+        w->selectTab(3);
+        QStringList expected;
+        for (int n = 1; n <= typed; ++n) {
             w->cmbNovy.userClick();
             pick(w->cmbPredpis, QStringLiteral("Zákon o vodách"));
-            w->txtPozadavek.userEdit(QStringLiteral("nový"));
+            w->txtPozadavek.userEdit(QStringLiteral("nový %1").arg(n));
+            expected << QStringLiteral("Zákon o vodách/ / /nový %1 ").arg(n);
         }
+        ASSERT_EQ(w->pocetZaznamu, typed);
         w->cmdUlozit.userClick();
         EXPECT_TRUE(dialogs.done());
         ASSERT_FALSE(isOpen());
         EXPECT_EQ(field(3, "kvarel").toString(), QStringLiteral("třetí"));
-        EXPECT_EQ(entriesOf(3), withEntry ? "Zákon o vodách/ / /nový " : "");
+        EXPECT_EQ(entriesOf(3), expected.join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(entriesOf(1) + "\n" + entriesOf(2), others);
     }
 }

@@ -5,11 +5,15 @@
 // Storno; once nothing stands in the way, Storno removes every task the
 // window waited with and closes it. When the program itself closes the window
 // (its main window closes, another file is chosen), the window goes, its
-// tasks stay, and the message shows once.
+// tasks stay, and the message shows once. A close of every window that ran
+// before the kvarel was opened (the exit refused, the file chosen again)
+// changes none of this.
 #include "common/FailureMessages.h"
 #include "copies/RecordCopy.h"
 #include "shell/DatabaseChoice.h"
+#include "shell/Login.h"
 #include "shell/MDIKvarely.h"
+#include "shell/frmLogin.h"
 #include "support/HeldLock.h"
 #include "support/ShortBusyTimeout.h"
 #include "support/TableRows.h"
@@ -63,11 +67,40 @@ enum class Cause {
     Engine,  // the engine refuses the delete
 };
 
+// What the program did before the new kvarel's window was opened; each ran
+// the program's close of every window.
+enum class Before {
+    Nothing,
+    ExitRefused,     // "Ne" to the exit question of the main window
+    FileChosenAgain  // "Nastavení databáze" chose the open file; the administrator logged in again
+};
+
 // One case: a fatal failure ends it alone.
-void refusedStornoThen(Closing closing, Cause cause) {
+void refusedStornoThen(Closing closing, Cause cause, Before earlier) {
     BusyFile t;
     ScriptedDialogs& dialogs = t.copy.dialogs;
     AppState& st = t.copy.ctx.st;
+    if (earlier == Before::ExitRefused) {
+        st.NastCis = QStringLiteral("nedefinované");
+        dialogs.expectMessage(QStringLiteral("Chcete přesto aplikaci ZRV ukončit?"), Answer::No, true);
+        EXPECT_FALSE(t.copy.ctx.forms.unload(MDIKvarely::kName));
+        ASSERT_TRUE(t.copy.ctx.forms.isLoaded(MDIKvarely::kName));
+    } else if (earlier == Before::FileChosenAgain) {
+        registerLoginForms(t.copy.ctx, [] { return QString(); });
+        dialogs.expectFile(t.path);
+        dialogs.expectMessage(QStringLiteral("Proběhne přihlášení k nově zvolené databázi"));
+        chooseDatabase(t.copy.ctx);
+        dialogs.expectModal(frmLogin::kName, [](Form& f) {
+            auto& login = static_cast<frmLogin&>(f);
+            login.txtUserName.userEdit(QStringLiteral("Administrator"));
+            login.txtPassword.userEdit(QString());
+            login.cmdOK.userClick();
+        });
+        logIn(t.copy.ctx);
+        ASSERT_TRUE(st.Prihlasen);
+        ASSERT_EQ(st.db->path(), t.path);
+    }
+    ASSERT_TRUE(dialogs.done());
     const QString before = tableRows(t.db(), {"kvarely", "ukoly"});
     frmKvarely* w = t.copy.openNew();
     ASSERT_TRUE(w);
@@ -163,14 +196,20 @@ TEST(BusyStorno, TheTasksOfANewKvarelGoWithItsWindowOrStayWhenTheProgramClosesIt
     const struct {
         Closing closing;
         Cause cause;
+        Before earlier = Before::Nothing;
     } cases[] = {
-        {Closing::Storno, Cause::Busy},         {Closing::Storno, Cause::Engine},
-        {Closing::MainWindow, Cause::Busy},     {Closing::MainWindow, Cause::Engine},
+        {Closing::Storno, Cause::Busy},
+        {Closing::Storno, Cause::Engine},
+        {Closing::MainWindow, Cause::Busy},
+        {Closing::MainWindow, Cause::Engine},
         {Closing::DatabaseChoice, Cause::Busy},
+        {Closing::Storno, Cause::Busy, Before::ExitRefused},
+        {Closing::Storno, Cause::Busy, Before::FileChosenAgain},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(int(c.closing)) + "/" + std::to_string(int(c.cause)));
-        refusedStornoThen(c.closing, c.cause);
+        SCOPED_TRACE(std::to_string(int(c.closing)) + "/" + std::to_string(int(c.cause)) + "/" +
+                     std::to_string(int(c.earlier)));
+        refusedStornoThen(c.closing, c.cause, c.earlier);
     }
 }
 

@@ -183,7 +183,9 @@ TEST_F(SaveKeepsTest, EachRefusedPartKeepsItsLoadedValues) {
 }
 
 // The nothing-changed test compares every field: an edit of any one of them
-// alone is written.
+// alone is written. The regulation entries count as one field: a kvarel with
+// the most entries the window holds has one of them edited, and all of them
+// are written.
 TEST_F(SaveKeepsTest, AnEditOfAnyOneFieldAloneIsWritten) {
     using Edit = std::function<void(frmKvarely&)>;
     const auto text = [](TextBox frmKvarely::*box) {
@@ -194,6 +196,21 @@ TEST_F(SaveKeepsTest, AnEditOfAnyOneFieldAloneIsWritten) {
     };
     const auto grade = [](int i, const char* item) {
         return [i, item](frmKvarely& w) { pick(*w.cmbHodnoceni[i], QString::fromUtf8(item)); };
+    };
+    // Entry n's requirement typed anew; the requirements of the ten entries
+    // as they must be written when entry `edited` was the one.
+    const auto entry = [](int n) {
+        return [n](frmKvarely& w) {
+            for (int i = 1; i < n; ++i)
+                w.cmbNext.userClick();
+            w.txtPozadavek.userEdit(QStringLiteral("nové"));
+        };
+    };
+    const auto requirements = [](int edited) {
+        QStringList texts;
+        for (int n = 1; n <= frmKvarely::kMaxEntries; ++n)
+            texts << (n == edited ? QStringLiteral("nové ") : QStringLiteral("požadavek %1 ").arg(n));
+        return texts.join(QLatin1Char('|'));
     };
     const struct {
         const char* column;
@@ -223,16 +240,34 @@ TEST_F(SaveKeepsTest, AnEditOfAnyOneFieldAloneIsWritten) {
          "nesplněnou"},
         {"poznamky", text(&frmKvarely::txtPoznamky), "nové", nullptr},
         {"dokumenty", [](frmKvarely& w) { w.lstDokumenty.addItem(QStringLiteral("b.doc")); }, "b.doc#", nullptr},
+        {"legislativa", entry(1), requirements(1), nullptr},
+        {"legislativa", entry(frmKvarely::kMaxEntries), requirements(frmKvarely::kMaxEntries), nullptr},
     };
+    const auto stored = [this](const char* column) {
+        if (QLatin1String(column) != QLatin1String("legislativa"))
+            return field(1, QLatin1String(column)).toString().toStdString();
+        const Rows r =
+            db().query(QStringLiteral("SELECT pozadavek FROM legislativa WHERE id_kvarelu = 1 ORDER BY rowid"));
+        QStringList texts;
+        for (int i = 0; i < r.count(); ++i)
+            texts << r.value(i, 0).toString();
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    // Each case starts from the seeded algorithm: a significance that no
+    // longer fits the kvarel would count as an edit of its own.
+    const QVariant seeded = db().scalar(QStringLiteral("SELECT algoritmus FROM vypocet WHERE actual = 'T'"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.column);
+        SCOPED_TRACE(std::string(c.column) + " " + c.written.toString().toStdString());
         db().execute(QStringLiteral("DELETE FROM kvarely"));
+        db().execute(QStringLiteral("DELETE FROM legislativa"));
         addFullKvarel(1);
-        if (c.algorithm) {
-            db().execute(QStringLiteral("UPDATE vypocet SET algoritmus = ? WHERE actual = 'T'"),
-                         {QLatin1String(c.algorithm)});
-            db().execute(QStringLiteral("UPDATE kvarely SET klasifikace = 190"));
-        }
+        if (QLatin1String(c.column) == QLatin1String("legislativa"))
+            for (int n = 1; n <= frmKvarely::kMaxEntries; ++n)
+                addEntry(1, QStringLiteral("Zákon %1").arg(n), QStringLiteral("%1 ").arg(n), QStringLiteral("a "),
+                         QStringLiteral("požadavek %1 ").arg(n));
+        db().execute(QStringLiteral("UPDATE vypocet SET algoritmus = ? WHERE actual = 'T'"),
+                     {c.algorithm ? QVariant(QLatin1String(c.algorithm)) : seeded});
+        if (c.algorithm) db().execute(QStringLiteral("UPDATE kvarely SET klasifikace = 190"));
         frmKvarely* w = open(QStringLiteral("upravit"), 1);
         ASSERT_TRUE(w);
         c.edit(*w);
@@ -243,7 +278,7 @@ TEST_F(SaveKeepsTest, AnEditOfAnyOneFieldAloneIsWritten) {
         save(w);
         EXPECT_TRUE(dialogs.done());
         ASSERT_FALSE(isOpen());
-        EXPECT_EQ(field(1, QLatin1String(c.column)).toString(), c.written.toString());
+        EXPECT_EQ(stored(c.column), c.written.toString().toStdString());
         EXPECT_EQ(field(1, "muzivatel").toString(), QStringLiteral("Administrator"));
         if (c.algorithm) {
             EXPECT_EQ(field(1, "klasifikace").toDouble(), 190.0);
