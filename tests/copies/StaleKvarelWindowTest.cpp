@@ -165,6 +165,17 @@ protected:
         task->cmdUlozit.userClick();
     }
 
+    // A new kvarel with the text, saved through this copy's record window.
+    void saveNewKvarel(const QString& text) {
+        frmKvarely* w = open(QStringLiteral("novy"));
+        ASSERT_TRUE(w);
+        w->txtKvarel.setText(text);
+        w->cmbCinnost.setText(QStringLiteral("Údržba"));
+        w->cmbStredisko.setText(QStringLiteral("Dílna"));
+        w->cmdUlozit.userClick();
+        ASSERT_FALSE(isOpen());
+    }
+
     QStringList tasksOf(int id) {
         const Rows r = db().query(QStringLiteral("SELECT ukol FROM ukoly WHERE id_kvarelu = ? ORDER BY rowid"), {id});
         QStringList texts;
@@ -484,13 +495,7 @@ TEST_F(StaleWindowTest, TheOverviewListsKvarelyInTheOrderTheyWereInserted) {
     ASSERT_EQ(ask(*kolega, QStringLiteral("novy třetí")), QStringLiteral("reserved 3"));
     ASSERT_EQ(ask(*kolega, QStringLiteral("ulozit")), QStringLiteral("saved"));
     ASSERT_EQ(ask(*kolega, QStringLiteral("vymazat 2")), QStringLiteral("saved"));
-    frmKvarely* w = open(QStringLiteral("novy"));
-    ASSERT_TRUE(w);
-    w->txtKvarel.setText(QStringLiteral("čtvrtý"));
-    w->cmbCinnost.setText(QStringLiteral("Údržba"));
-    w->cmbStredisko.setText(QStringLiteral("Dílna"));
-    w->cmdUlozit.userClick();
-    ASSERT_FALSE(isOpen());
+    ASSERT_NO_FATAL_FAILURE(saveNewKvarel(QStringLiteral("čtvrtý")));
     ASSERT_EQ(ask(*kolega, QStringLiteral("poznamky 1 upraveno")), QStringLiteral("saved"));
     ASSERT_EQ(ask(*kolega, QStringLiteral("vymazat 4")), QStringLiteral("saved"));
     ASSERT_EQ(ask(*kolega, QStringLiteral("novy pátý")), QStringLiteral("reserved 4"));
@@ -528,13 +533,7 @@ TEST_F(StaleWindowTest, ASaveThatWaitedForTheLockLeavesTheKvarelSavedMeanwhileAl
         ASSERT_TRUE(w);
         w->cmdUlozit.userClick();
         ASSERT_FALSE(isOpen());
-        w = open(QStringLiteral("novy"));
-        ASSERT_TRUE(w);
-        w->txtKvarel.setText(QStringLiteral("nový od A"));
-        w->cmbCinnost.setText(QStringLiteral("Údržba"));
-        w->cmbStredisko.setText(QStringLiteral("Dílna"));
-        w->cmdUlozit.userClick();
-        ASSERT_FALSE(isOpen());
+        ASSERT_NO_FATAL_FAILURE(saveNewKvarel(QStringLiteral("nový od A")));
         // Kvarel 2's rows, every value (NULL shown as such).
         const auto kvarel2 = [this] {
             const Rows r = db().query(QStringLiteral("SELECT * FROM kvarely WHERE id = 2 ORDER BY rowid"));
